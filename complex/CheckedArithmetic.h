@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cmath>
+
+#include "ExtendedPrecision.h"
+#include "MathError.h"
+
+// Extended-precision operations that raise the calculator's errors in exactly the cases
+// where an x87 unit with unmasked invalid, zero-divide and overflow faults would trap.
+// Testing before each operation keeps the unit's own traps masked, so library code and
+// the toolkit never see a floating-point signal.
+namespace complexcalc::detail {
+
+using Extended = long double;
+
+inline Extended Sum(Extended a, Extended b) {
+    if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b)) throw EInvalidOp();
+    return a + b;
+}
+
+inline Extended Difference(Extended a, Extended b) {
+    if (std::isinf(a) && std::isinf(b) && std::signbit(a) == std::signbit(b)) throw EInvalidOp();
+    return a - b;
+}
+
+inline Extended Product(Extended a, Extended b) {
+    if ((std::isinf(a) && b == 0) || (a == 0 && std::isinf(b))) throw EInvalidOp();
+    return a * b;
+}
+
+inline Extended Quotient(Extended a, Extended b) {
+    if (b == 0 && !std::isnan(a)) {
+        if (a == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    if (std::isinf(a) && std::isinf(b)) throw EInvalidOp();
+    return a / b;
+}
+
+inline Extended Sine(Extended x) {
+    if (std::isinf(x)) throw EInvalidOp();
+    return std::sin(x);
+}
+
+inline Extended Cosine(Extended x) {
+    if (std::isinf(x)) throw EInvalidOp();
+    return std::cos(x);
+}
+
+inline Extended SquareRoot(Extended x) {
+    if (x < 0) throw EInvalidOp();
+    return std::sqrt(x);
+}
+
+// A signalling comparison: any NaN among the operands is an invalid operation.
+inline void RequireOrdered(Extended a, Extended b = 0) {
+    if (std::isnan(a) || std::isnan(b)) throw EInvalidOp();
+}
+
+// Rounds to double; a finite value beyond the double range overflows.
+inline double ToReal(Extended x) {
+    const double rounded = static_cast<double>(x);
+    if (std::isinf(rounded) && !std::isinf(x)) throw EOverflow();
+    return rounded;
+}
+
+}  // namespace complexcalc::detail

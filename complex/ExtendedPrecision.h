@@ -1,0 +1,17 @@
+#pragma once
+
+#include <limits>
+
+// Every result of this calculator is defined by x87 80-bit arithmetic; computing in
+// plain double would silently change digits, so other platforms are refused outright.
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 &&
+                  std::numeric_limits<long double>::is_iec559,
+              "long double must be the x87 80-bit extended format (64-bit significand)");
+
+namespace complexcalc {
+
+// pi rounded to the 64-bit significand, as the x87 FLDPI instruction gives it.
+inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
+
+}  // namespace complexcalc

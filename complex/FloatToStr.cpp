@@ -1,0 +1,197 @@
+#include "FloatToStr.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "ExtendedPrecision.h"
+
+namespace complexcalc {
+
+namespace {
+
+constexpr long double kDelta = 2.2204460493e-16L;      // correction raised onto the fraction
+constexpr long double kWholeLimit = 1.0L - kDelta;     // a quotient above it has a whole digit
+constexpr long double kTenth = 0.1L;
+constexpr long double kScaleLimit = kTenth - kDelta;   // scale fractions up until they reach it
+constexpr int kDigits = 15;
+constexpr int kLowestPositionalExponent = -5;
+
+// The largest double has 309 decimal digits before the point.
+constexpr int kMaxQuotients = 310;
+
+long double Whole(long double y) noexcept { return std::trunc(y); }
+long double Frac(long double y) noexcept { return y - Whole(y); }
+int Digit(long double y) noexcept { return static_cast<int>(Whole(y)); }
+
+// The digit buffer: a guard digit followed by the digits produced so far.
+class DigitBuffer {
+public:
+    int size() const noexcept { return size_; }
+    bool HasOnlyGuard() const noexcept { return size_ == 1; }
+    int operator[](int i) const noexcept { return digits_[i]; }
+
+    void Append(int value) noexcept {
+        digits_[size_++] = 0;
+        int i = size_ - 1;
+        digits_[i] = value;
+        while (digits_[i] >= 10 && i > 0) {
+            digits_[i] -= 10;
+            ++digits_[--i];
+        }
+    }
+
+    void IncrementLast() noexcept {
+        int i = size_ - 1;
+        ++digits_[i];
+        while (digits_[i] >= 10 && i > 0) {
+            digits_[i] -= 10;
+            ++digits_[--i];
+        }
+    }
+
+private:
+    int digits_[kDigits + 2] = {0};
+    int size_ = 1;
+};
+
+class TextWriter {
+public:
+    explicit TextWriter(char* out) noexcept : out_(out) {}
+    void Put(char c) noexcept { out_[size_++] = c; }
+    void Put(const char* text, std::size_t length) noexcept {
+        std::memcpy(out_ + size_, text, length);
+        size_ += length;
+    }
+    void PutDigit(int digit) noexcept { Put(static_cast<char>('0' + digit)); }
+    std::size_t size() const noexcept { return size_; }
+    bool EndsWith(const char* text, std::size_t length) const noexcept {
+        return size_ >= length && std::memcmp(out_ + size_ - length, text, length) == 0;
+    }
+    void DropLast(std::size_t length) noexcept { size_ -= length; }
+
+private:
+    char* out_;
+    std::size_t size_ = 0;
+};
+
+void TrimZerosAndSeparator(TextWriter& text, const DecimalSeparator& separator) noexcept {
+    while (text.EndsWith("0", 1)) text.DropLast(1);
+    if (text.EndsWith(separator.data(), separator.size())) text.DropLast(separator.size());
+}
+
+std::size_t CopyLiteral(const char* literal, char* out) noexcept {
+    std::size_t length = std::strlen(literal);
+    std::memcpy(out, literal, length);
+    return length;
+}
+
+}  // namespace
+
+std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* out) noexcept {
+    if (std::isnan(value)) return CopyLiteral("Nan", out);
+    if (std::isinf(value)) return CopyLiteral(value > 0 ? "+Inf" : "-Inf", out);
+
+    long double d = std::fabs(static_cast<long double>(value));
+    DigitBuffer digits;
+    int exponent = 0;
+    int remaining = kDigits;
+
+    if (d > kWholeLimit) {
+        long double quotients[kMaxQuotients];
+        int count = 0;
+        quotients[count++] = d;
+        for (long double q = d / 10; q > kWholeLimit; q /= 10) quotients[count++] = q;
+        exponent = count - 1;
+
+        long double p = 0;
+        int k = count - 1;
+        for (; k >= 0 && remaining > 0; --k) {
+            digits.Append(Digit(quotients[k] - p));
+            --remaining;
+            p = Whole(quotients[k]) * 10;
+        }
+        if (k >= 0) {
+            if (Whole(quotients[k] - p) >= 5) digits.IncrementLast();
+            remaining = -1;
+        }
+        d = Frac(d);
+    }
+
+    if (digits.HasOnlyGuard() && d != 0) {
+        while (d < kScaleLimit) {
+            d *= 10;
+            --exponent;
+        }
+        --exponent;
+    }
+
+    if (remaining >= 0) {
+        long double power = 1;
+        for (int i = 0; i < remaining; ++i) power *= 10;
+        const long double half = 0.5L / power;
+        d = d + kDelta * d;
+        if (d >= half) d = d + half;
+        if (Whole(d) == 1) {
+            digits.IncrementLast();
+            d = Frac(d);
+        }
+        for (int i = 0; i < remaining; ++i) {
+            if (d > 1) d = Frac(d);
+            d = d * 10;
+            digits.Append(Digit(d));
+        }
+    }
+
+    int first = 1;  // index of the first digit shown: the guard is dropped while it is 0
+    if (digits[0] != 0) {
+        first = 0;
+        ++exponent;
+    }
+    const int shown = digits.size() - first;
+    const int fractionDigits = shown - 1;
+
+    TextWriter text(out);
+    if (std::signbit(value)) text.Put('-');
+    if (exponent >= kLowestPositionalExponent && exponent <= fractionDigits) {
+        if (exponent >= 0) {
+            for (int i = 0; i <= exponent; ++i) text.PutDigit(digits[first + i]);
+            text.Put(separator.data(), separator.size());
+            for (int i = exponent + 1; i < shown; ++i) text.PutDigit(digits[first + i]);
+        } else {
+            text.Put('0');
+            text.Put(separator.data(), separator.size());
+            for (int i = 0; i < -exponent - 1; ++i) text.Put('0');
+            for (int i = 0; i < shown; ++i) text.PutDigit(digits[first + i]);
+        }
+        TrimZerosAndSeparator(text, separator);
+    } else {
+        text.PutDigit(digits[first]);
+        text.Put(separator.data(), separator.size());
+        for (int i = 1; i < shown; ++i) text.PutDigit(digits[first + i]);
+        TrimZerosAndSeparator(text, separator);
+        text.Put('E');
+        if (exponent < 0) text.Put('-');
+        char exponentDigits[8];
+        int n = 0;
+        for (int e = exponent < 0 ? -exponent : exponent; e > 0 || n == 0; e /= 10) {
+            exponentDigits[n++] = static_cast<char>('0' + e % 10);
+        }
+        while (n > 0) text.Put(exponentDigits[--n]);
+    }
+
+    if (text.size() == 2 && out[0] == '-' && out[1] == '0') {
+        out[0] = '0';
+        return 1;
+    }
+    return text.size();
+}
+
+std::string FloatToStr(double value, const DecimalSeparator& separator) {
+    char buffer[kFloatTextCapacity];
+    return std::string(buffer, FloatToChars(value, separator, buffer));
+}
+
+std::string FloatToStr(double value) { return FloatToStr(value, CurrentDecimalSeparator()); }
+
+}  // namespace complexcalc

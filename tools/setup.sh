@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing from Debian's packages and builds the project into build/.
+# Quick when everything is already there; safe to run again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
+          libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Locales whose decimal separator is a comma, for the tests of the regional separator.
+for l in ru_RU de_DE; do
+  if ! locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$"; then
+    localedef -i "$l" -f UTF-8 "$l.UTF-8" >/dev/null 2>&1 || echo "note: could not generate $l.UTF-8"
+  fi
+done
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
