@@ -4,18 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
-          libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source tools/packages.sh
+ensure_packages cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev \
+  libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
 for l in ru_RU de_DE; do
