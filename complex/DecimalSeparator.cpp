@@ -31,8 +31,12 @@ DecimalSeparator::DecimalSeparator(std::string_view text) noexcept : DecimalSepa
     size_ = length;
 }
 
-DecimalSeparator CurrentDecimalSeparator() noexcept { return current; }
+DecimalSeparator CurrentDecimalSeparator() noexcept {
+    return current;
+}
 
-void SetCurrentDecimalSeparator(DecimalSeparator separator) noexcept { current = separator; }
+void SetCurrentDecimalSeparator(DecimalSeparator separator) noexcept {
+    current = separator;
+}
 
 }  // namespace complexcalc

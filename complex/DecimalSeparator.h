@@ -8,7 +8,7 @@ namespace complexcalc {
 // One character used as the decimal separator, held as its UTF-8 text (one to four
 // bytes) so that a locale whose separator is not ASCII still shows correctly.
 class DecimalSeparator {
-public:
+  public:
     // The full stop.
     constexpr DecimalSeparator() noexcept : bytes_{'.', 0, 0, 0}, size_(1) {}
 
@@ -25,7 +25,7 @@ public:
         return a.text() == b.text();
     }
 
-private:
+  private:
     char bytes_[4];
     std::size_t size_;
 };

@@ -10,23 +10,29 @@ namespace complexcalc {
 
 namespace {
 
-constexpr long double kDelta = 2.2204460493e-16L;      // correction raised onto the fraction
-constexpr long double kWholeLimit = 1.0L - kDelta;     // a quotient above it has a whole digit
+constexpr long double kDelta = 2.2204460493e-16L;   // correction raised onto the fraction
+constexpr long double kWholeLimit = 1.0L - kDelta;  // a quotient above it has a whole digit
 constexpr long double kTenth = 0.1L;
-constexpr long double kScaleLimit = kTenth - kDelta;   // scale fractions up until they reach it
+constexpr long double kScaleLimit = kTenth - kDelta;  // scale fractions up until they reach it
 constexpr int kDigits = 15;
 constexpr int kLowestPositionalExponent = -5;
 
 // The largest double has 309 decimal digits before the point.
 constexpr int kMaxQuotients = 310;
 
-long double Whole(long double y) noexcept { return std::trunc(y); }
-long double Frac(long double y) noexcept { return y - Whole(y); }
-int Digit(long double y) noexcept { return static_cast<int>(Whole(y)); }
+long double Whole(long double y) noexcept {
+    return std::trunc(y);
+}
+long double Frac(long double y) noexcept {
+    return y - Whole(y);
+}
+int Digit(long double y) noexcept {
+    return static_cast<int>(Whole(y));
+}
 
 // The digit buffer: a guard digit followed by the digits produced so far.
 class DigitBuffer {
-public:
+  public:
     int size() const noexcept { return size_; }
     bool HasOnlyGuard() const noexcept { return size_ == 1; }
     int operator[](int i) const noexcept { return digits_[i]; }
@@ -50,13 +56,13 @@ public:
         }
     }
 
-private:
+  private:
     int digits_[kDigits + 2] = {0};
     int size_ = 1;
 };
 
 class TextWriter {
-public:
+  public:
     explicit TextWriter(char* out) noexcept : out_(out) {}
     void Put(char c) noexcept { out_[size_++] = c; }
     void Put(const char* text, std::size_t length) noexcept {
@@ -70,7 +76,7 @@ public:
     }
     void DropLast(std::size_t length) noexcept { size_ -= length; }
 
-private:
+  private:
     char* out_;
     std::size_t size_ = 0;
 };
@@ -192,6 +198,8 @@ std::string FloatToStr(double value, const DecimalSeparator& separator) {
     return std::string(buffer, FloatToChars(value, separator, buffer));
 }
 
-std::string FloatToStr(double value) { return FloatToStr(value, CurrentDecimalSeparator()); }
+std::string FloatToStr(double value) {
+    return FloatToStr(value, CurrentDecimalSeparator());
+}
 
 }  // namespace complexcalc

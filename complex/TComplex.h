@@ -11,7 +11,7 @@ namespace complexcalc {
 // x87 extended precision, rounded to double only where a value is stored or handed on.
 // Failures throw the EMathError family of MathError.h and create nothing.
 class TComplex {
-public:
+  public:
     TComplex(double Abs, double Arg) noexcept;
 
     double Abs() const noexcept { return Rho; }
@@ -33,7 +33,7 @@ public:
     // "Rho*(cos(Phi) + sin(Phi))".
     std::string Trigonometric() const;
 
-private:
+  private:
     void SetAbs(double Value) noexcept { Rho = Value; }
     void SetArg(double Value) noexcept { Phi = Value; }
 
@@ -41,13 +41,17 @@ private:
     double Phi = 0;
 };
 
-inline TComplex operator+(const TComplex& A, const TComplex& B) { return TComplex::Add(A, B); }
+inline TComplex operator+(const TComplex& A, const TComplex& B) {
+    return TComplex::Add(A, B);
+}
 inline TComplex operator-(const TComplex& A, const TComplex& B) {
     return TComplex::Subtract(A, B);
 }
 inline TComplex operator*(const TComplex& A, const TComplex& B) {
     return TComplex::Multiply(A, B);
 }
-inline TComplex operator/(const TComplex& A, const TComplex& B) { return TComplex::Divide(A, B); }
+inline TComplex operator/(const TComplex& A, const TComplex& B) {
+    return TComplex::Divide(A, B);
+}
 
 }  // namespace complexcalc

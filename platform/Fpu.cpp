@@ -12,7 +12,9 @@ std::uint16_t FpuControlWord() noexcept {
     return word;
 }
 
-void SetFpuControlWord(std::uint16_t word) noexcept { __asm__ volatile("fldcw %0" : : "m"(word)); }
+void SetFpuControlWord(std::uint16_t word) noexcept {
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
 
 void SetFpuWorkingState() noexcept {
     __asm__ volatile("fnclex");

@@ -15,7 +15,7 @@ struct NumberSeparators {
 
 // Where the separators come from: the user's locale on Linux, the thread locale on Windows.
 class RegionalSettings {
-public:
+  public:
     virtual ~RegionalSettings() = default;
 
     // Once at start-up, before the first Read (Windows makes the user's default locale the
