@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source tools/packages.sh
-ensure_packages cmake make g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev \
+ensure_packages cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \
   libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
