@@ -20,15 +20,23 @@ constexpr int kLowestPositionalExponent = -5;
 // The largest double has 309 decimal digits before the point.
 constexpr int kMaxQuotients = 310;
 
+constexpr long double kTwoTo63 = 0x1p63L;
+
+// Truncation without changing the x87 control word (which truncl, frndint under a
+// temporary rounding mode and a plain cast to int all do, at a high cost): at or above
+// 2^63 an extended value is already whole, and below it adding 2^63 rounds to an integer.
 long double Whole(long double y) noexcept {
-    return std::trunc(y);
+    const long double magnitude = y < 0 ? -y : y;
+    if (!(magnitude < kTwoTo63)) return y;
+    long double whole = (magnitude + kTwoTo63) - kTwoTo63;
+    if (whole > magnitude) whole -= 1;
+    return y < 0 ? -whole : whole;
 }
-long double Frac(long double y) noexcept {
-    return y - Whole(y);
-}
-int Digit(long double y) noexcept {
-    return static_cast<int>(Whole(y));
-}
+
+long double Frac(long double y) noexcept { return y - Whole(y); }
+
+// A small whole value is exact as a double, whose conversion to int needs no control word.
+int Digit(long double y) noexcept { return static_cast<int>(static_cast<double>(Whole(y))); }
 
 // The digit buffer: a guard digit followed by the digits produced so far.
 class DigitBuffer {
