@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "RegionalSettings.h"
+#include "TNumberField.h"
+#include "TWindow.h"
+
+namespace complexcalc::testing {
+
+// Regional settings whose separators the test decides, and changes between reads.
+class FakeRegionalSettings final : public platform::RegionalSettings {
+public:
+    void Initialise() override {}
+    platform::NumberSeparators Read() override { return separators; }
+
+    platform::NumberSeparators separators;
+};
+
+inline platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
+    return {DecimalSeparator(decimal), thousands};
+}
+
+// A shown, active window built as start-up builds it, with the separators given.
+struct WindowUnderTest {
+    explicit WindowUnderTest(platform::NumberSeparators separators) {
+        settings.separators = separators;
+        SetCurrentDecimalSeparator(separators.decimal);
+        window = std::make_unique<TWindow>(settings, separators);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr) qFatal("no control %s", name);
+        return control;
+    }
+    TNumberField* Field(const char* name) const { return Find<TNumberField>(name); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+
+    FakeRegionalSettings settings;
+    std::unique_ptr<TWindow> window;
+};
+
+inline QString FieldText(TNumberField* field) {
+    return field->findChild<QLineEdit*>()->text();
+}
+
+// Clicks into the field, selects its text and types `keys` over it, as a user would.
+inline void TypeInto(TNumberField* field, const QString& keys) {
+    QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (keys.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(field, keys);
+    }
+}
+
+// The control of the window that has the keyboard focus, by its name.
+inline QString FocusedControl() {
+    QWidget* focused = QApplication::focusWidget();
+    while (focused != nullptr && focused->objectName().isEmpty()) focused = focused->parentWidget();
+    return focused != nullptr ? focused->objectName() : QString();
+}
+
+}  // namespace complexcalc::testing
