@@ -1,5 +1,6 @@
 #include "FloatToStr.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,18 @@ constexpr long double kScaleLimit = kTenth - kDelta;  // scale fractions up unti
 constexpr int kDigits = 15;
 constexpr int kLowestPositionalExponent = -5;
 
+// 0.5 / 10^r for r = 0 to 15, where 10^r is exact: folded at compile time with the same
+// single rounding to extended that the x87 division gives.
+constexpr auto kHalfUnits = [] {
+    std::array<long double, kDigits + 1> halves{};
+    long double power = 1;
+    for (int r = 0; r <= kDigits; ++r) {
+        halves[r] = 0.5L / power;
+        power *= 10;
+    }
+    return halves;
+}();
+
 // The largest double has 309 decimal digits before the point.
 constexpr int kMaxQuotients = 310;
 
@@ -33,10 +46,20 @@ long double Whole(long double y) noexcept {
     return y < 0 ? -whole : whole;
 }
 
-long double Frac(long double y) noexcept { return y - Whole(y); }
+// Whole for 0 <= y < 2^63, with the adjustment as a conditional move rather than a branch.
+long double WholeOfSmall(long double y) noexcept {
+    const long double nearest = (y + kTwoTo63) - kTwoTo63;
+    return nearest > y ? nearest - 1 : nearest;
+}
+
+long double Frac(long double y) noexcept {
+    return y - Whole(y);
+}
 
 // A small whole value is exact as a double, whose conversion to int needs no control word.
-int Digit(long double y) noexcept { return static_cast<int>(static_cast<double>(Whole(y))); }
+int Digit(long double y) noexcept {
+    return static_cast<int>(static_cast<double>(Whole(y)));
+}
 
 // The digit buffer: a guard digit followed by the digits produced so far.
 class DigitBuffer {
@@ -141,19 +164,20 @@ std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* 
     }
 
     if (remaining >= 0) {
-        long double power = 1;
-        for (int i = 0; i < remaining; ++i) power *= 10;
-        const long double half = 0.5L / power;
+        const long double half = kHalfUnits[remaining];
         d = d + kDelta * d;
         if (d >= half) d = d + half;
         if (Whole(d) == 1) {
             digits.IncrementLast();
             d = Frac(d);
         }
+        // d stays in [0, 10] here, so the whole part of d is the digit just appended.
+        long double whole = 0;
         for (int i = 0; i < remaining; ++i) {
-            if (d > 1) d = Frac(d);
+            if (d > 1) d = d - whole;
             d = d * 10;
-            digits.Append(Digit(d));
+            whole = WholeOfSmall(d);
+            digits.Append(static_cast<int>(static_cast<double>(whole)));
         }
     }
 
