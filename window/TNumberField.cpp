@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <limits>
 
 #include "NumberText.h"
 
@@ -19,6 +20,8 @@ TNumberField::TNumberField(QWidget* parent, double minimum, double maximum, int 
     // Qt would otherwise move the text to the last valid one or clamp it on its own.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
+    // A pasted text is taken whole, however long; the grammar decides what it is worth.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!rewriting_) ReadText(text);
     });

@@ -13,7 +13,7 @@ using namespace complexcalc::testing;
 class LayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
     void cleanup() { ui.reset(); }
 
@@ -36,11 +36,11 @@ private slots:
         for (QObject* child : ui->window->children()) {
             if (child->isWidgetType()) created << child->objectName();
         }
-        const QStringList table = {
-            "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label7",
-            "numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",   "Label8",  "lbRes1",
-            "btnRes1", "Label9",  "Label10", "Label11", "Label12", "numAbs3", "numArg3",
-            "Label13", "numN",    "Label14", "numK",    "Label15", "lbRes2",  "btnRes2"};
+        const QStringList table = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
+                                   "Label7",  "numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",
+                                   "Label8",  "lbRes1",  "btnRes1", "Label9",  "Label10", "Label11",
+                                   "Label12", "numAbs3", "numArg3", "Label13", "numN",    "Label14",
+                                   "numK",    "Label15", "lbRes2",  "btnRes2"};
         QCOMPARE(created, table);
     }
 
@@ -49,44 +49,66 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");  // width and height 0: sized to the caption
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(24, 11, 0, 0) << "Бинарные операции";
-        QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(80, 40, 0, 0) << "Число a";
-        QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(144, 40, 0, 0) << "Операция";
-        QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(224, 40, 0, 0) << "Число b";
-        QTest::newRow("Label5") << "Label5" << "QLabel" << QRect(296, 40, 0, 0) << "Результат";
-        QTest::newRow("Label6") << "Label6" << "QLabel" << QRect(8, 64, 0, 0) << "Модуль";
-        QTest::newRow("Label7") << "Label7" << "QLabel" << QRect(8, 88, 0, 0) << "Аргумент";
-        QTest::newRow("numAbs1") << "numAbs1" << "complexcalc::TNumberField"
-                                 << QRect(74, 64, 50, 23) << "0.000";
-        QTest::newRow("numAbs2") << "numAbs2" << "complexcalc::TNumberField"
-                                 << QRect(224, 64, 50, 23) << "0.000";
-        QTest::newRow("numArg1") << "numArg1" << "complexcalc::TNumberField"
-                                 << QRect(74, 88, 50, 23) << "0.000";
-        QTest::newRow("numArg2") << "numArg2" << "complexcalc::TNumberField"
-                                 << QRect(224, 88, 50, 23) << "0.000";
-        QTest::newRow("cmbOp") << "cmbOp" << "QComboBox" << QRect(144, 72, 48, 36) << "+";
-        QTest::newRow("Label8") << "Label8" << "QLabel" << QRect(287, 75, 0, 0) << "=";
-        QTest::newRow("lbRes1") << "lbRes1" << "QLabel" << QRect(312, 80, 1, 1) << "";
-        QTest::newRow("btnRes1") << "btnRes1" << "QPushButton" << QRect(360, 40, 75, 25)
-                                 << "Вычислить";
-        QTest::newRow("Label9") << "Label9" << "QLabel" << QRect(24, 120, 0, 0) << "Вычисление корня";
-        QTest::newRow("Label10") << "Label10" << "QLabel" << QRect(8, 160, 0, 0) << "Модуль";
-        QTest::newRow("Label11") << "Label11" << "QLabel" << QRect(8, 184, 0, 0) << "Аргумент";
-        QTest::newRow("Label12") << "Label12" << "QLabel" << QRect(80, 144, 0, 0) << "Число";
-        QTest::newRow("numAbs3") << "numAbs3" << "complexcalc::TNumberField"
-                                 << QRect(74, 160, 50, 23) << "0.000";
-        QTest::newRow("numArg3") << "numArg3" << "complexcalc::TNumberField"
-                                 << QRect(74, 184, 50, 23) << "0.000";
-        QTest::newRow("Label13") << "Label13" << "QLabel" << QRect(144, 144, 0, 0) << "Степень корня";
-        QTest::newRow("numN") << "numN" << "complexcalc::TNumberField" << QRect(144, 168, 50, 23)
-                              << "2";
-        QTest::newRow("Label14") << "Label14" << "QLabel" << QRect(240, 144, 0, 0) << "Номер корня";
-        QTest::newRow("numK") << "numK" << "complexcalc::TNumberField" << QRect(240, 168, 50, 23)
-                              << "0";
-        QTest::newRow("Label15") << "Label15" << "QLabel" << QRect(334, 144, 0, 0) << "Результат";
-        QTest::newRow("lbRes2") << "lbRes2" << "QLabel" << QRect(338, 168, 1, 1) << "";
-        QTest::newRow("btnRes2") << "btnRes2" << "QPushButton" << QRect(400, 144, 75, 25)
-                                 << "Вычислить";
+        QTest::newRow("Label1") << "Label1"
+                                << "QLabel" << QRect(24, 11, 0, 0) << "Бинарные операции";
+        QTest::newRow("Label2") << "Label2"
+                                << "QLabel" << QRect(80, 40, 0, 0) << "Число a";
+        QTest::newRow("Label3") << "Label3"
+                                << "QLabel" << QRect(144, 40, 0, 0) << "Операция";
+        QTest::newRow("Label4") << "Label4"
+                                << "QLabel" << QRect(224, 40, 0, 0) << "Число b";
+        QTest::newRow("Label5") << "Label5"
+                                << "QLabel" << QRect(296, 40, 0, 0) << "Результат";
+        QTest::newRow("Label6") << "Label6"
+                                << "QLabel" << QRect(8, 64, 0, 0) << "Модуль";
+        QTest::newRow("Label7") << "Label7"
+                                << "QLabel" << QRect(8, 88, 0, 0) << "Аргумент";
+        QTest::newRow("numAbs1") << "numAbs1"
+                                 << "complexcalc::TNumberField" << QRect(74, 64, 50, 23) << "0.000";
+        QTest::newRow("numAbs2") << "numAbs2"
+                                 << "complexcalc::TNumberField" << QRect(224, 64, 50, 23)
+                                 << "0.000";
+        QTest::newRow("numArg1") << "numArg1"
+                                 << "complexcalc::TNumberField" << QRect(74, 88, 50, 23) << "0.000";
+        QTest::newRow("numArg2") << "numArg2"
+                                 << "complexcalc::TNumberField" << QRect(224, 88, 50, 23)
+                                 << "0.000";
+        QTest::newRow("cmbOp") << "cmbOp"
+                               << "QComboBox" << QRect(144, 72, 48, 36) << "+";
+        QTest::newRow("Label8") << "Label8"
+                                << "QLabel" << QRect(287, 75, 0, 0) << "=";
+        QTest::newRow("lbRes1") << "lbRes1"
+                                << "QLabel" << QRect(312, 80, 1, 1) << "";
+        QTest::newRow("btnRes1") << "btnRes1"
+                                 << "QPushButton" << QRect(360, 40, 75, 25) << "Вычислить";
+        QTest::newRow("Label9") << "Label9"
+                                << "QLabel" << QRect(24, 120, 0, 0) << "Вычисление корня";
+        QTest::newRow("Label10") << "Label10"
+                                 << "QLabel" << QRect(8, 160, 0, 0) << "Модуль";
+        QTest::newRow("Label11") << "Label11"
+                                 << "QLabel" << QRect(8, 184, 0, 0) << "Аргумент";
+        QTest::newRow("Label12") << "Label12"
+                                 << "QLabel" << QRect(80, 144, 0, 0) << "Число";
+        QTest::newRow("numAbs3") << "numAbs3"
+                                 << "complexcalc::TNumberField" << QRect(74, 160, 50, 23)
+                                 << "0.000";
+        QTest::newRow("numArg3") << "numArg3"
+                                 << "complexcalc::TNumberField" << QRect(74, 184, 50, 23)
+                                 << "0.000";
+        QTest::newRow("Label13") << "Label13"
+                                 << "QLabel" << QRect(144, 144, 0, 0) << "Степень корня";
+        QTest::newRow("numN") << "numN"
+                              << "complexcalc::TNumberField" << QRect(144, 168, 50, 23) << "2";
+        QTest::newRow("Label14") << "Label14"
+                                 << "QLabel" << QRect(240, 144, 0, 0) << "Номер корня";
+        QTest::newRow("numK") << "numK"
+                              << "complexcalc::TNumberField" << QRect(240, 168, 50, 23) << "0";
+        QTest::newRow("Label15") << "Label15"
+                                 << "QLabel" << QRect(334, 144, 0, 0) << "Результат";
+        QTest::newRow("lbRes2") << "lbRes2"
+                                << "QLabel" << QRect(338, 168, 1, 1) << "";
+        QTest::newRow("btnRes2") << "btnRes2"
+                                 << "QPushButton" << QRect(400, 144, 75, 25) << "Вычислить";
     }
 
     void controls() {
@@ -234,7 +256,7 @@ private slots:
         QCOMPARE(ui->window->windowIcon().cacheKey(), icon.cacheKey());
     }
 
-private:
+  private:
     std::unique_ptr<WindowUnderTest> ui;
 };
 

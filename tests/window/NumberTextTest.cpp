@@ -46,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"comma_fraction", "3,15", kComma, "", 3.15},
         ParseCase{"point_when_comma_is_regional", "3.15", kComma, "", std::nullopt},
         ParseCase{"comma_when_point_is_regional", "3,15", kPoint, "", std::nullopt},
-        ParseCase{"multibyte_separator", "3\xD9\xAB"
-                                         "5",
+        ParseCase{"multibyte_separator",
+                  "3\xD9\xAB"
+                  "5",
                   kArabic, "", 3.5},
         ParseCase{"separator_first", ".5", kPoint, "", 0.5},
         ParseCase{"separator_last", "5.", kPoint, "", 5.0},
@@ -73,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"inf_is_no_number", "inf", kPoint, "", std::nullopt},
         // German grouping: "." groups, "," is the decimal separator.
         ParseCase{"thousands_separator", "1.000", kComma, ".", std::nullopt},
-        ParseCase{"thousands_nbsp", "1\xC2\xA0"
-                                    "000",
+        ParseCase{"thousands_nbsp",
+                  "1\xC2\xA0"
+                  "000",
                   kComma, "\xC2\xA0", std::nullopt},
         ParseCase{"no_thousands_in_text", "1000,5", kComma, ".", 1000.5},
         // Beyond the double range: the largest double, limited later, never an infinity.
@@ -126,8 +128,7 @@ TEST_P(LimitToRangeTest, Limits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LimitToRangeTest,
     testing::Values(LimitCase{"inside", 1.5, 0, 1000000, 1.5},
-                    LimitCase{"below", -7, 0, 1000000, 0},
-                    LimitCase{"above", 5, -3.15, 3.15, 3.15},
+                    LimitCase{"below", -7, 0, 1000000, 0}, LimitCase{"above", 5, -3.15, 3.15, 3.15},
                     LimitCase{"at_minimum", 1, 1, 100000, 1},
                     LimitCase{"largest_double", kLargest, 0, 1000000, 1000000}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
@@ -149,24 +150,24 @@ TEST_P(FormatFixedTest, Writes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixedTest,
-    testing::Values(
-        FormatCase{"zero_point", 0, 3, kPoint, "0.000"},
-        FormatCase{"zero_comma", 0, 3, kComma, "0,000"},
-        FormatCase{"pads_decimals", 3.15, 3, kPoint, "3.150"},
-        FormatCase{"negative", -3.15, 3, kComma, "-3,150"},
-        FormatCase{"no_grouping", 1000000, 3, kPoint, "1000000.000"},
-        FormatCase{"rounds_to_decimals", 1.23456, 3, kPoint, "1.235"},
-        // 0.0005 is slightly above the half in binary.
-        FormatCase{"binary_above_half", 0.0005, 3, kPoint, "0.001"},
-        FormatCase{"negative_rounding_to_zero", -0.0004, 3, kPoint, "0.000"},
-        FormatCase{"negative_zero", -0.0, 3, kPoint, "0.000"},
-        FormatCase{"integer", 2, 0, kPoint, "2"},
-        FormatCase{"integer_has_no_separator", 100000, 0, kComma, "100000"},
-        FormatCase{"integer_exact_half_to_even", 2.5, 0, kPoint, "2"},
-        FormatCase{"integer_exact_half_up_to_even", 3.5, 0, kPoint, "4"},
-        FormatCase{"multibyte_separator", 0.5, 3, kArabic, "0\xD9\xAB"
-                                                           "500"},
-        FormatCase{"no_exponent_for_tiny", 1e-20, 3, kPoint, "0.000"}),
+    testing::Values(FormatCase{"zero_point", 0, 3, kPoint, "0.000"},
+                    FormatCase{"zero_comma", 0, 3, kComma, "0,000"},
+                    FormatCase{"pads_decimals", 3.15, 3, kPoint, "3.150"},
+                    FormatCase{"negative", -3.15, 3, kComma, "-3,150"},
+                    FormatCase{"no_grouping", 1000000, 3, kPoint, "1000000.000"},
+                    FormatCase{"rounds_to_decimals", 1.23456, 3, kPoint, "1.235"},
+                    // 0.0005 is slightly above the half in binary.
+                    FormatCase{"binary_above_half", 0.0005, 3, kPoint, "0.001"},
+                    FormatCase{"negative_rounding_to_zero", -0.0004, 3, kPoint, "0.000"},
+                    FormatCase{"negative_zero", -0.0, 3, kPoint, "0.000"},
+                    FormatCase{"integer", 2, 0, kPoint, "2"},
+                    FormatCase{"integer_has_no_separator", 100000, 0, kComma, "100000"},
+                    FormatCase{"integer_exact_half_to_even", 2.5, 0, kPoint, "2"},
+                    FormatCase{"integer_exact_half_up_to_even", 3.5, 0, kPoint, "4"},
+                    FormatCase{"multibyte_separator", 0.5, 3, kArabic,
+                               "0\xD9\xAB"
+                               "500"},
+                    FormatCase{"no_exponent_for_tiny", 1e-20, 3, kPoint, "0.000"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 struct RoundCase {

@@ -14,7 +14,7 @@ namespace complexcalc::testing {
 
 // Regional settings whose separators the test decides, and changes between reads.
 class FakeRegionalSettings final : public platform::RegionalSettings {
-public:
+  public:
     void Initialise() override {}
     platform::NumberSeparators Read() override { return separators; }
 
