@@ -1,0 +1,176 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "TApplication.h"
+#include "WindowTestSupport.h"
+
+using namespace complexcalc;
+using namespace complexcalc::testing;
+
+namespace {
+
+void Select(QComboBox* list, int index) {
+    list->setFocus();  // a click would open the popup
+    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+}
+
+}  // namespace
+
+// Both commands, pressed with the mouse, with the examples of the two panels.
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { ui.reset(); }
+
+    void operation_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QStringList>("inputs");  // numAbs1, numArg1, numAbs2, numArg2; empty keeps
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at start") << "." << QStringList{"", "", "", ""} << 0
+                                  << "0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))";
+        QTest::newRow("at start comma")
+            << "," << QStringList{"", "", "", ""} << 0
+            << "0+0i = 0*(cos(-1,5707963267949) + sin(-1,5707963267949))";
+        QTest::newRow("1 + 1") << "." << QStringList{"1", "0", "1", "0"} << 0
+                               << "2+0i = 2*(cos(0) + sin(0))";
+        QTest::newRow("3 - 1") << "." << QStringList{"3", "", "1", ""} << 1
+                               << "2+0i = 2*(cos(0) + sin(0))";
+        QTest::newRow("2 * 3") << "." << QStringList{"2", "", "3", ""} << 2
+                               << "6+0i = 6*(cos(0) + sin(0))";
+        QTest::newRow("6 / 4") << "," << QStringList{"6", "", "4", ""} << 3
+                               << "1,5+0i = 1,5*(cos(0) + sin(0))";
+        // The field shows 3.150 once the button has the focus, and 3.15 is the argument used:
+        // 1 at 3.15 times 1 at 0 is 1 at 3.15.
+        QTest::newRow("argument snapped")
+            << "." << QStringList{"1", "5", "1", ""} << 2 << "= 1*(cos(3.15) + sin(3.15))";
+    }
+
+    void operation() {
+        QFETCH(QString, decimal);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, operation);
+        QFETCH(QString, line);
+        ui = std::make_unique<WindowUnderTest>(Separators(decimal.toLatin1().constData()));
+        const char* names[] = {"numAbs1", "numArg1", "numAbs2", "numArg2"};
+        for (int i = 0; i < 4; ++i) {
+            if (!inputs[i].isEmpty()) TypeInto(ui->Field(names[i]), inputs[i]);
+        }
+        Select(ui->Find<QComboBox>("cmbOp"), operation);
+        auto* result = ui->Find<QLabel>("lbRes1");
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        // A row starting with "=" gives only the trigonometric end of the line.
+        const auto matches = [&] {
+            return line.startsWith(u'=') ? result->text().endsWith(u' ' + line)
+                                         : result->text() == line;
+        };
+        QVERIFY2(matches(), qPrintable(result->text()));
+        // The label grows to the right from its place, to the size of its one line.
+        QCOMPARE(result->pos(), QPoint(312, 80));
+        QCOMPARE(result->size(), result->sizeHint());
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        QVERIFY2(matches(), qPrintable(result->text()));
+        QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QString());
+    }
+
+    void root_data() {
+        QTest::addColumn<QStringList>("inputs");  // numAbs3, numArg3, numN, numK; empty keeps
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("degreeShown");
+        QTest::newRow("at start") << QStringList{"", "", "", ""} << "0+0i = 0*(cos(0) + sin(0))"
+                                  << "2";
+        QTest::newRow("4, k 0") << QStringList{"4", "0", "2", "0"} << "2+0i = 2*(cos(0) + sin(0))"
+                                << "2";
+        QTest::newRow("4, k 1") << QStringList{"4", "0", "2", "1"}
+                                << "= 2*(cos(3.14159265358979) + sin(3.14159265358979))"
+                                << "2";
+        QTest::newRow("4, k 2 as k 0")
+            << QStringList{"4", "0", "2", "2"} << "2+0i = 2*(cos(0) + sin(0))"
+            << "2";
+        QTest::newRow("degree 1 is the number")
+            << QStringList{"3", "", "1", "5"} << "3+0i = 3*(cos(0) + sin(0))"
+            << "1";
+        QTest::newRow("degree 0 is 1")
+            << QStringList{"3", "", "0", ""} << "3+0i = 3*(cos(0) + sin(0))"
+            << "1";
+        QTest::newRow("degree negative is 1")
+            << QStringList{"3", "", "-5", ""} << "3+0i = 3*(cos(0) + sin(0))"
+            << "1";
+    }
+
+    void root() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, line);
+        QFETCH(QString, degreeShown);
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        const char* names[] = {"numAbs3", "numArg3", "numN", "numK"};
+        for (int i = 0; i < 4; ++i) {
+            if (!inputs[i].isEmpty()) TypeInto(ui->Field(names[i]), inputs[i]);
+        }
+        auto* result = ui->Find<QLabel>("lbRes2");
+        QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
+        // A row starting with "=" gives only the trigonometric end of the line.
+        if (line.startsWith(u'=')) {
+            QVERIFY2(result->text().endsWith(u' ' + line), qPrintable(result->text()));
+        } else {
+            QCOMPARE(result->text(), line);
+        }
+        QCOMPARE(FieldText(ui->Field("numN")), degreeShown);
+        QCOMPARE(result->pos(), QPoint(338, 168));
+        QCOMPARE(result->size(), result->sizeHint());
+        QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
+    }
+
+    void panelsAreIndependent() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        auto* upper = ui->Find<QLabel>("lbRes1");
+        auto* lower = ui->Find<QLabel>("lbRes2");
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        const QString upperLine = upper->text();
+        TypeInto(ui->Field("numAbs3"), QStringLiteral("9"));
+        QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
+        QCOMPARE(lower->text(), QStringLiteral("3+0i = 3*(cos(0) + sin(0))"));
+        QCOMPARE(upper->text(), upperLine);
+        // Fields keep what they show after a command.
+        QCOMPARE(FieldText(ui->Field("numAbs3")), QStringLiteral("9.000"));
+        QCOMPARE(FieldText(ui->Field("numN")), QStringLiteral("2"));
+    }
+
+    void keyboardPress() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TypeInto(ui->Field("numAbs3"), QStringLiteral("16"));
+        // Tab to the button moves the focus first, then Space presses it.
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedControl(), QStringLiteral("btnRes2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("4+0i = 4*(cos(0) + sin(0))"));
+    }
+
+    void longLineIsCutByTheWindow() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TypeInto(ui->Field("numAbs1"), QStringLiteral("123456.789"));
+        TypeInto(ui->Field("numArg1"), QStringLiteral("1.234"));
+        TypeInto(ui->Field("numAbs2"), QStringLiteral("98765.432"));
+        TypeInto(ui->Field("numArg2"), QStringLiteral("-2.345"));
+        auto* result = ui->Find<QLabel>("lbRes1");
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        // Wider than the room to the right: the label keeps its full line, the window cuts it.
+        QVERIFY(result->geometry().right() > ui->window->width());
+        QCOMPARE(result->size(), result->sizeHint());
+        QVERIFY(result->visibleRegion().boundingRect().right() < ui->window->width() - result->x());
+    }
+
+  private:
+    std::unique_ptr<WindowUnderTest> ui;
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    CommandsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CommandsTest.moc"
