@@ -92,23 +92,31 @@ class DigitBuffer {
     int size_ = 1;
 };
 
+// The text is assembled in a buffer of known size, so that fortified copies check its bounds.
 class TextWriter {
   public:
-    explicit TextWriter(char* out) noexcept : out_(out) {}
-    void Put(char c) noexcept { out_[size_++] = c; }
+    void Put(char c) noexcept { text_[size_++] = c; }
     void Put(const char* text, std::size_t length) noexcept {
-        std::memcpy(out_ + size_, text, length);
+        std::memcpy(text_ + size_, text, length);
         size_ += length;
     }
     void PutDigit(int digit) noexcept { Put(static_cast<char>('0' + digit)); }
     std::size_t size() const noexcept { return size_; }
     bool EndsWith(const char* text, std::size_t length) const noexcept {
-        return size_ >= length && std::memcmp(out_ + size_ - length, text, length) == 0;
+        return size_ >= length && std::memcmp(text_ + size_ - length, text, length) == 0;
+    }
+    bool Is(const char* text) const noexcept {
+        return size_ == std::strlen(text) && EndsWith(text, size_);
     }
     void DropLast(std::size_t length) noexcept { size_ -= length; }
+    void Clear() noexcept { size_ = 0; }
+    std::size_t CopyTo(char* out) const noexcept {
+        std::memcpy(out, text_, size_);
+        return size_;
+    }
 
   private:
-    char* out_;
+    char text_[kFloatTextCapacity];
     std::size_t size_ = 0;
 };
 
@@ -189,7 +197,7 @@ std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* 
     const int shown = digits.size() - first;
     const int fractionDigits = shown - 1;
 
-    TextWriter text(out);
+    TextWriter text;
     if (std::signbit(value)) text.Put('-');
     if (exponent >= kLowestPositionalExponent && exponent <= fractionDigits) {
         if (exponent >= 0) {
@@ -218,11 +226,11 @@ std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* 
         while (n > 0) text.Put(exponentDigits[--n]);
     }
 
-    if (text.size() == 2 && out[0] == '-' && out[1] == '0') {
-        out[0] = '0';
-        return 1;
+    if (text.Is("-0")) {
+        text.Clear();
+        text.Put('0');
     }
-    return text.size();
+    return text.CopyTo(out);
 }
 
 std::string FloatToStr(double value, const DecimalSeparator& separator) {

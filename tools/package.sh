@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the Debian package into build-deb/ with Debian's hardening flags
+# (PIE, stack protector, _FORTIFY_SOURCE, full RELRO, as dpkg-buildflags gives them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/packages.sh
+ensure_packages cmake make g++ qt6-base-dev dpkg-dev file
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cppflags=$(dpkg-buildflags --get CPPFLAGS)
+cxxflags=$(dpkg-buildflags --get CXXFLAGS)
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCOMPLEXCALC_TESTS=OFF -DCOMPLEXCALC_BENCH=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+  -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags -pie" >/dev/null
+cmake --build build-deb -j"$(nproc)"
+(cd build-deb && cpack -G DEB >/dev/null)
+ls build-deb/*.deb
