@@ -33,7 +33,7 @@ struct WindowUnderTest {
         window = std::make_unique<TWindow>(settings, separators);
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        if (!QTest::qWaitForWindowActive(window.get())) qFatal("the window did not become active");
     }
 
     template <typename Control>

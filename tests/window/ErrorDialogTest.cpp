@@ -1,0 +1,299 @@
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include "Fpu.h"
+#include "TApplication.h"
+#include "TErrorDialog.h"
+#include "WindowTestSupport.h"
+
+using namespace complexcalc;
+using namespace complexcalc::testing;
+
+namespace {
+
+// What the dialog showed, and an answer given to it once it is open.
+struct DialogSeen {
+    bool shown = false;
+    QString title, text, defaultText, escapeText;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool windowBlocked = false;
+    bool stuck = false;  // the answer did not close the dialog
+};
+
+// Waits for the error dialog of the next command and answers it with `answer`.
+void AnswerDialog(DialogSeen& seen, std::function<void(TErrorDialog*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, answer] {
+        auto* box = qobject_cast<TErrorDialog*>(QApplication::activeModalWidget());
+        // Answered once it is the active window, as a user sees it.
+        if (box == nullptr || !box->isVisible() || QApplication::activeWindow() != box) return;
+        timer->stop();
+        timer->deleteLater();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons
+                << QStringLiteral("%1:%2").arg(button->text()).arg(box->buttonRole(button));
+        }
+        // While the dialog is open, a click on the main window's other button does nothing.
+        if (Window != nullptr) {
+            auto* lower = Window->findChild<QLabel*>(QStringLiteral("lbRes2"));
+            // Through the window system, where modality applies.
+            auto* other = Window->findChild<QPushButton*>(QStringLiteral("btnRes2"));
+            QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
+                              other->geometry().center());
+            seen.windowBlocked = lower->text().isEmpty();
+        }
+        answer(box);
+        // An answer that failed must fail the test, not hang it.
+        QTimer::singleShot(5000, box, [box, &seen] {
+            seen.stuck = true;
+            box->OkButton()->click();
+        });
+    });
+    timer->start();
+}
+
+void PressOk(TErrorDialog* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Starts the division by a zero modulus of b: the a of the row over b = 0.
+void PrepareDivision(WindowUnderTest& ui, const QString& modulusA) {
+    TypeInto(ui.Field("numAbs1"), modulusA);
+    auto* list = ui.Find<QComboBox>("cmbOp");
+    list->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(list, Qt::Key_Down);
+}
+
+const char kChildSwitch[] = "--error-dialog-child";
+
+// The child process: a division by zero whose dialog is answered by `choice`. Only
+// "dialog shown" may reach the output: anything after it means an event was handled.
+int RunChild(const QString& choice) {
+    WindowUnderTest ui(Separators("."));
+    QObject::connect(ui.window.get(), &QObject::destroyed, [] { std::puts("window destroyed"); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { std::puts("about to quit"); });
+    PrepareDivision(ui, QStringLiteral("1"));
+    DialogSeen seen;
+    AnswerDialog(seen, [choice](TErrorDialog* box) {
+        std::puts("dialog shown");
+        std::fflush(stdout);
+        // Work that would run if the program went on handling events after the answer.
+        QTimer::singleShot(0, [] { std::puts("event handled"); });
+        if (choice == "cancel") {
+            QTest::mouseClick(box->CancelButton(), Qt::LeftButton);
+        } else if (choice == "escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            // As the window manager does for the close button of the frame.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(box->windowHandle(), &close);
+        }
+    });
+    QTest::mouseClick(ui.Button("btnRes1"), Qt::LeftButton);
+    std::puts("returned");
+    return 3;
+}
+
+// Throws from its own event handler, as a faulty command would.
+class Thrower : public QObject {
+  public:
+    explicit Thrower(bool standard) : standard_(standard) {}
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        if (standard_) throw std::runtime_error("Boom");
+        throw 42;
+    }
+
+  private:
+    bool standard_;
+};
+
+}  // namespace
+
+// The error dialog and the one top-level handler of the application.
+class ErrorDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        ui.reset();
+        Window = nullptr;
+    }
+
+    void text_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        const QString choices = QStringLiteral(
+            "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the "
+            "program.");
+        QTest::newRow("full stop appended") << "Division by zero"
+                                            << "Division by zero." + choices;
+        QTest::newRow("full stop kept") << "Stopped."
+                                        << "Stopped." + choices;
+        QTest::newRow("empty message") << "" << choices;
+        QTest::newRow("inner full stop") << "a.b"
+                                         << "a.b." + choices;
+    }
+
+    void text() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(TErrorDialog::TextFor(message.toStdString()), text);
+    }
+
+    void divisionByZero_data() {
+        QTest::addColumn<QString>("modulusA");
+        QTest::addColumn<bool>("succeedFirst");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lineWithB2");
+        QTest::newRow("non-zero over zero") << "1" << false << "Division by zero."
+                                            << "0.5+0i = 0.5*(cos(0) + sin(0))";
+        QTest::newRow("zero over zero") << "0" << false << "Invalid floating point operation."
+                                        << "0+0i = 0*(cos(0) + sin(0))";
+        QTest::newRow("after a success") << "1" << true << "Division by zero."
+                                         << "0.5+0i = 0.5*(cos(0) + sin(0))";
+    }
+
+    void divisionByZero() {
+        QFETCH(QString, modulusA);
+        QFETCH(bool, succeedFirst);
+        QFETCH(QString, message);
+        QFETCH(QString, lineWithB2);
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        Window = ui->window.get();
+        auto* result = ui->Find<QLabel>("lbRes1");
+        QPushButton* button = ui->Button("btnRes1");
+        if (succeedFirst) QTest::mouseClick(button, Qt::LeftButton);
+        const QString before = result->text();
+        PrepareDivision(*ui, modulusA);
+
+        // A state some library could have left: the answer OK must put the working state back.
+        platform::SetFpuControlWord(0x027F);
+        DialogSeen seen;
+        AnswerDialog(seen, PressOk);
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QVERIFY(seen.shown);
+        QVERIFY(!seen.stuck);
+        QCOMPARE(seen.title, QStringLiteral(TEST_EXECUTABLE_NAME));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, message +
+                                "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+                                "Press Cancel to kill the program.");
+        QCOMPARE(seen.buttons, QStringList({"&OK:0", "Cancel:1"}));  // AcceptRole, RejectRole
+        QCOMPARE(seen.defaultText, QStringLiteral("&OK"));
+        QCOMPARE(seen.escapeText, QStringLiteral("Cancel"));
+        QVERIFY(seen.windowBlocked);
+        // The same click once the dialog is gone reaches the button: the check above can fail.
+        QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
+                          ui->Button("btnRes2")->geometry().center());
+        QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("0+0i = 0*(cos(0) + sin(0))"));
+
+        // Back to the unchanged window, which works normally again.
+        QCOMPARE(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
+        QCOMPARE(result->text(), before);
+        QVERIFY(!button->isDown());
+        QCOMPARE(FieldText(ui->Field("numAbs1")), modulusA + ".000");
+        QCOMPARE(ui->Find<QComboBox>("cmbOp")->currentIndex(), 3);
+        TypeInto(ui->Field("numAbs2"), QStringLiteral("2"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(result->text(), lineWithB2);
+    }
+
+    void okAnswers_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Enter on the default button") << 0;
+        QTest::newRow("mouse on OK") << 1;
+        QTest::newRow("access key Alt+O") << 2;
+    }
+
+    void okAnswers() {
+        QFETCH(int, how);
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        PrepareDivision(*ui, QStringLiteral("1"));
+        DialogSeen seen;
+        AnswerDialog(seen, [how](TErrorDialog* box) {
+            if (how == 0) QTest::keyClick(box, Qt::Key_Return);
+            if (how == 1) QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+            if (how == 2) QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        });
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        QVERIFY(seen.shown);  // and the process is still here
+        QVERIFY(!seen.stuck);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void handlerCatchesEventErrors_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("std::exception") << true << "Boom.";
+        QTest::newRow("anything else") << false << "";
+    }
+
+    void handlerCatchesEventErrors() {
+        QFETCH(bool, standard);
+        QFETCH(QString, message);
+        Thrower thrower(standard);
+        DialogSeen seen;
+        AnswerDialog(seen, PressOk);
+        QEvent event(QEvent::User);
+        // The error stops in the application's handler: nothing unwinds into this frame.
+        bool escaped = false;
+        try {
+            QCoreApplication::sendEvent(&thrower, &event);
+        } catch (...) {
+            escaped = true;
+        }
+        QVERIFY(!escaped);
+        QVERIFY(seen.shown);
+        QVERIFY(seen.text.startsWith(message + "\r\n\r\nPress OK"));
+    }
+
+    void cancelEndsAtOnce_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close button") << "close";
+    }
+
+    void cancelEndsAtOnce() {
+        QFETCH(QString, choice);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {kChildSwitch, choice});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
+                 QStringLiteral("dialog shown\n"));
+    }
+
+  private:
+    std::unique_ptr<WindowUnderTest> ui;
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kChildSwitch) == 0) {
+        return RunChild(QString::fromLatin1(argv[2]));
+    }
+    ErrorDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ErrorDialogTest.moc"
