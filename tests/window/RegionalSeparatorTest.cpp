@@ -1,0 +1,137 @@
+#include <locale.h>
+#include <stdlib.h>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "TApplication.h"
+#include "WindowTestSupport.h"
+
+using namespace complexcalc;
+using namespace complexcalc::testing;
+
+namespace {
+
+void SendLocaleChange(QWidget* window) {
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(window, &change);
+}
+
+bool LocaleInstalled(const char* name) {
+    locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) return false;
+    freelocale(locale);
+    return true;
+}
+
+}  // namespace
+
+// The regional separator: read at start-up, read again on the settings-change notification.
+class RegionalSeparatorTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        ui.reset();
+        unsetenv("LC_ALL");
+        SetCurrentDecimalSeparator(DecimalSeparator());
+    }
+
+    void startUpSeparator_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("realText");
+        QTest::newRow("point") << "."
+                               << "0.000";
+        QTest::newRow("comma") << ","
+                               << "0,000";
+        QTest::newRow("arabic") << "\u066b"
+                                << "0\u066b000";
+    }
+
+    void startUpSeparator() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, realText);
+        ui = std::make_unique<WindowUnderTest>(Separators(decimal.toUtf8().constData()));
+        for (const char* name :
+             {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
+            QCOMPARE(FieldText(ui->Field(name)), realText);
+        }
+        QCOMPARE(FieldText(ui->Field("numN")), QStringLiteral("2"));
+        QCOMPARE(FieldText(ui->Field("numK")), QStringLiteral("0"));
+    }
+
+    void rereadOnSettingsChange() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TNumberField* modulus = ui->Field("numAbs1");
+        TypeInto(modulus, QStringLiteral("1.5"));
+        TypeInto(ui->Field("numAbs2"), QStringLiteral("1"));
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        auto* result = ui->Find<QLabel>("lbRes1");
+        QCOMPARE(result->text(), QStringLiteral("2.5+0i = 2.5*(cos(0) + sin(0))"));
+
+        ui->settings.separators = Separators(",", ".");
+        SendLocaleChange(ui->window.get());
+        // Fields show their values again with the new separator; shown results stay as they are.
+        QCOMPARE(FieldText(modulus), QStringLiteral("1,500"));
+        QCOMPARE(CurrentDecimalSeparator(), DecimalSeparator(","));
+        QCOMPARE(result->text(), QStringLiteral("2.5+0i = 2.5*(cos(0) + sin(0))"));
+        // The fields read with it, and refuse the new thousands separator.
+        TypeInto(modulus, QStringLiteral("2,25"));
+        QCOMPARE(modulus->Value(), 2.25);
+        TNumberField* other = ui->Field("numAbs2");
+        TypeInto(other, QStringLiteral("3"));
+        QApplication::clipboard()->setText(QStringLiteral("1.000"));
+        QTest::keyClick(other, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(other->Value(), 3.0);
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        QCOMPARE(result->text(), QStringLiteral("5,25+0i = 5,25*(cos(0) + sin(0))"));
+
+        ui->settings.separators = Separators(".");
+        SendLocaleChange(ui->window.get());
+        QCOMPARE(FieldText(modulus), QStringLiteral("2.250"));
+    }
+
+    void realLocaleFromEnvironment_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("de_DE") << "de_DE.UTF-8";
+        QTest::newRow("ru_RU") << "ru_RU.UTF-8";
+    }
+
+    void realLocaleFromEnvironment() {
+        QFETCH(QString, locale);
+        const QByteArray name = locale.toLatin1();
+        if (!LocaleInstalled(name.constData())) QSKIP("locale not installed (tools/setup.sh)");
+        setenv("LC_ALL", "C", 1);
+        const std::unique_ptr<platform::RegionalSettings> settings =
+            platform::CreateRegionalSettings();
+        settings->Initialise();
+        const platform::NumberSeparators atStart = settings->Read();
+        SetCurrentDecimalSeparator(atStart.decimal);
+        TWindow window(*settings, atStart);
+        window.show();
+        auto* modulus = window.findChild<TNumberField*>(QStringLiteral("numAbs3"));
+        QCOMPARE(FieldText(modulus), QStringLiteral("0.000"));
+
+        // The user switches the region: the window hears of it and reads the separator again.
+        setenv("LC_ALL", name.constData(), 1);
+        SendLocaleChange(&window);
+        QCOMPARE(FieldText(modulus), QStringLiteral("0,000"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnRes1")),
+                          Qt::LeftButton);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbRes1"))->text(),
+                 QStringLiteral("0+0i = 0*(cos(-1,5707963267949) + sin(-1,5707963267949))"));
+    }
+
+  private:
+    std::unique_ptr<WindowUnderTest> ui;
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    RegionalSeparatorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RegionalSeparatorTest.moc"
