@@ -1,0 +1,146 @@
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "TApplication.h"
+#include "WindowTestSupport.h"
+
+using namespace complexcalc;
+using namespace complexcalc::testing;
+
+namespace {
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(kind) : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+// What a screen reader is told about each control.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
+    void cleanup() { ui.reset(); }
+
+    void namesAndDescriptions_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const QString binary = QStringLiteral("Бинарные операции");
+        const QString root = QStringLiteral("Вычисление корня");
+        QTest::newRow("numAbs1") << "numAbs1"
+                                 << "Модуль числа a" << binary;
+        QTest::newRow("numArg1") << "numArg1"
+                                 << "Аргумент числа a" << binary;
+        QTest::newRow("numAbs2") << "numAbs2"
+                                 << "Модуль числа b" << binary;
+        QTest::newRow("numArg2") << "numArg2"
+                                 << "Аргумент числа b" << binary;
+        QTest::newRow("btnRes1") << "btnRes1"
+                                 << "Вычислить операцию" << binary;
+        QTest::newRow("numAbs3") << "numAbs3"
+                                 << "Модуль числа" << root;
+        QTest::newRow("numArg3") << "numArg3"
+                                 << "Аргумент числа" << root;
+        QTest::newRow("numN") << "numN"
+                              << "Степень корня" << root;
+        QTest::newRow("numK") << "numK"
+                              << "Номер корня" << root;
+        QTest::newRow("btnRes2") << "btnRes2"
+                                 << "Вычислить корень" << root;
+        // Labels are named by their text.
+        QTest::newRow("lbRes1") << "lbRes1"
+                                << ""
+                                << "Результат операции";
+        QTest::newRow("lbRes2") << "lbRes2"
+                                << ""
+                                << "Результат корня";
+        QTest::newRow("Label1") << "Label1" << binary << "";
+    }
+
+    void namesAndDescriptions() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* widget = ui->Find<QWidget>(control.toLatin1().constData());
+        QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
+        QCOMPARE(AccessibleText(widget, QAccessible::Description), description);
+    }
+
+    void visibleCaptionsUnchanged() {
+        QCOMPARE(ui->Button("btnRes1")->text(), QStringLiteral("Вычислить"));
+        QCOMPARE(ui->Button("btnRes2")->text(), QStringLiteral("Вычислить"));
+    }
+
+    void listReportsSelectedItem() {
+        auto* list = ui->Find<QComboBox>("cmbOp");
+        QCOMPARE(AccessibleText(list, QAccessible::Description), QStringLiteral("Операция"));
+        QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("+"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("*"));
+    }
+
+    void resultNameFollowsText_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("upper") << "btnRes1"
+                               << "lbRes1"
+                               << "0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))";
+        QTest::newRow("lower") << "btnRes2"
+                               << "lbRes2"
+                               << "0+0i = 0*(cos(0) + sin(0))";
+    }
+
+    void resultNameFollowsText() {
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, line);
+        QWidget* result = ui->Find<QLabel>(label.toLatin1().constData());
+        QCOMPARE(AccessibleText(result, QAccessible::Name), QString());
+        QTest::mouseClick(ui->Button(button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(AccessibleText(result, QAccessible::Name), line);
+    }
+
+    void resultsSelectableButNoTabStop_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("lbRes1") << "lbRes1";
+        QTest::newRow("lbRes2") << "lbRes2";
+    }
+
+    void resultsSelectableButNoTabStop() {
+        QFETCH(QString, label);
+        auto* result = ui->Find<QLabel>(label.toLatin1().constData());
+        QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
+        // A drag over the line selects it, ready to be copied.
+        const QPoint from(1, result->height() / 2);
+        const QPoint to(result->width() - 1, result->height() / 2);
+        QTest::mousePress(result, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, result->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(result, &move);
+        QTest::mouseRelease(result, Qt::LeftButton, {}, to);
+        QVERIFY(result->hasSelectedText());
+        QVERIFY(result->text().startsWith(result->selectedText().left(4)));
+    }
+
+  private:
+    std::unique_ptr<WindowUnderTest> ui;
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AccessibilityTest.moc"
