@@ -46,6 +46,8 @@ void TNumberField::ShowValue() {
     rewriting_ = true;
     lineEdit()->setText(TextOfValue());
     rewriting_ = false;
+    // A text wider than the box shows its leading digits, as an edit box does.
+    if (!hasFocus()) lineEdit()->setCursorPosition(0);
 }
 
 void TNumberField::ReadText(const QString& text) {
@@ -104,6 +106,7 @@ void TNumberField::focusOutEvent(QFocusEvent* event) {
         lineEdit()->setText(shown);  // read back through textChanged
     }
     QAbstractSpinBox::focusOutEvent(event);
+    lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace complexcalc

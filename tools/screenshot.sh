@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the real calculator under a virtual X server, computes in both panels by typing into
+# it as a user would (xdotool), and writes the window's picture to docs/screenshot.png.
+# Usage: tools/screenshot.sh [path/to/complexcalc] [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/complexcalc}
+output=${2:-docs/screenshot.png}
+for tool in Xvfb xdotool xdpyinfo import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
+
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=":$number"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A comma locale shows the regional separator at work; a typed "." becomes ",".
+locale=C.UTF-8
+locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && locale=ru_RU.UTF-8
+LC_ALL=$locale "$program" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name 'Калькулятор комплексных чисел' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 1
+
+# The focus starts in numAbs1; Tab walks the tab order and selects the next field's text.
+xdotool key ctrl+a && xdotool type --delay 30 '2'
+xdotool key Tab && xdotool type --delay 30 '1.5'
+xdotool key Tab && xdotool type --delay 30 '0.785'
+xdotool key Tab && xdotool type --delay 30 -- '-0.5'
+xdotool key Tab Down Down   # cmbOp: "*"
+xdotool key Tab space       # btnRes1
+xdotool key Tab && xdotool type --delay 30 '16'
+xdotool key Tab && xdotool type --delay 30 '1'
+xdotool key Tab && xdotool type --delay 30 '4'
+xdotool key Tab && xdotool type --delay 30 '1'
+xdotool key Tab space       # btnRes2
+sleep 0.5
+
+mkdir -p "$(dirname "$output")"
+geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
+import -window root -crop "$geometry" +repage "$output"
+echo "wrote $output ($geometry)"
