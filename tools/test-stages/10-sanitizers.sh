@@ -13,6 +13,8 @@ window=OFF
 # exactly where the digit generation and the root could go wrong.
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 flags+=" -fno-omit-frame-pointer"
+# GCC 12 gives false maybe-uninitialized reports on ASan-instrumented libstdc++ <regex> code.
+flags+=" -Wno-maybe-uninitialized"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" \
