@@ -4,14 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages cmake make clang-14 libfuzzer-14-dev
+ensure_packages cmake make clang-14 libfuzzer-14-dev qt6-base-dev
 
 seconds="${COMPLEXCALC_FUZZ_SECONDS:-60}"
 CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+status=0
 for corpus in fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   # New inputs go to a scratch corpus; the committed seeds stay as they are.
@@ -23,7 +24,9 @@ for corpus in fuzz/corpus/*/; do
       "$work" "$corpus" >"build-fuzz/$name.log" 2>&1; then
     tail -n 60 "build-fuzz/$name.log"
     echo "${name}_fuzzer failed; the input is in build-fuzz/artifacts/" >&2
-    exit 1
+    status=1
+    continue
   fi
   grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name.log" || true
 done
+exit "$status"
