@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 source tools/packages.sh
 ensure_packages cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \
-  libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick
+  libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick libx11-dev x11-utils xdotool
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
 for l in ru_RU de_DE; do
