@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,9 +17,15 @@ namespace {
 
 QIcon MainIcon() {
     QIcon icon;
-    // With their sizes given, the images are decoded only when one is drawn.
     for (int size : {256, 128, 64, 48, 32, 16}) {
-        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size), QSize(size, size));
+        const QResource pixels(QStringLiteral(":/MAINICON/mainicon-%1.rgba").arg(size));
+        const qint64 bytes = qint64{size} * size * 4;
+        if (pixels.size() != bytes || pixels.compressionAlgorithm() != QResource::NoCompression) {
+            continue;
+        }
+        // The image only refers to the resource; the pixmap takes its own copy.
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -1,3 +1,4 @@
+#include <QColorSpace>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -249,9 +250,21 @@ class LayoutTest : public QObject {
         for (const QSize& size : icon.availableSizes()) sizes << size.width();
         std::sort(sizes.begin(), sizes.end());
         QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
-        const QImage image = icon.pixmap(QSize(32, 32)).toImage();
-        QCOMPARE(image.size(), QSize(32, 32));
-        QVERIFY(image.hasAlphaChannel());
+        for (int size : sizes) {
+            // The pixels the program carries are those of the committed PNG of that size.
+            const QImage image = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QVERIFY(image.hasAlphaChannel());
+            const QImage png(QStringLiteral(ICON_DIRECTORY "/mainicon-%1.png").arg(size));
+            QCOMPARE(png.size(), QSize(size, size));
+            // Pixels only, premultiplied as a pixmap holds them; the PNG also has a colour space
+            // tag.
+            QImage expected = png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            expected.setColorSpace(QColorSpace());
+            QImage actual = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            actual.setColorSpace(QColorSpace());
+            QCOMPARE(actual, expected);
+        }
         // The window has no icon of its own and shows the application's.
         QCOMPARE(ui->window->windowIcon().cacheKey(), icon.cacheKey());
     }
