@@ -17,9 +17,6 @@ TNumberField::TNumberField(QWidget* parent, double minimum, double maximum, int 
       decimals_(decimals),
       step_(step),
       decimal_(CurrentDecimalSeparator()) {
-    // Qt would otherwise move the text to the last valid one or clamp it on its own.
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(true);
     // A pasted text is taken whole, however long; the grammar decides what it is worth.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {

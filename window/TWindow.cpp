@@ -10,6 +10,10 @@
 #include "TComplex.h"
 #include "TNumberField.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace complexcalc {
 
 TWindow* Window = nullptr;
@@ -190,6 +194,16 @@ void TWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) UseSeparators(settings_.Read());
     QWidget::changeEvent(event);
 }
+
+#ifdef Q_OS_WIN
+bool TWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // Every WM_SETTINGCHANGE reads again, also those that Qt turns into no LocaleChange.
+    if (static_cast<const MSG*>(message)->message == WM_SETTINGCHANGE) {
+        UseSeparators(settings_.Read());
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+#endif
 
 void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
     SetCurrentDecimalSeparator(separators.decimal);

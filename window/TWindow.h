@@ -29,6 +29,9 @@ class TWindow : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
 
   private:
     void UseSeparators(const platform::NumberSeparators& separators);
