@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ExtendedMath.h"
 #include "ExtendedPrecision.h"
 #include "MathError.h"
 
@@ -39,12 +40,12 @@ inline Extended Quotient(Extended a, Extended b) {
 
 inline Extended Sine(Extended x) {
     if (std::isinf(x)) throw EInvalidOp();
-    return std::sin(x);
+    return Sin(x);
 }
 
 inline Extended Cosine(Extended x) {
     if (std::isinf(x)) throw EInvalidOp();
-    return std::cos(x);
+    return Cos(x);
 }
 
 inline Extended SquareRoot(Extended x) {

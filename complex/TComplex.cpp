@@ -80,7 +80,7 @@ Extended Power(Extended base, Extended exponent) {
     if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647) {
         return IntPower(base, static_cast<std::int64_t>(exponent));
     }
-    if (base > 0) return std::exp(exponent * std::log(base));
+    if (base > 0) return Exp(exponent * std::log(base));
     throw EInvalidArgument();
 }
 

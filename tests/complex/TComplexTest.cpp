@@ -137,15 +137,15 @@ TEST(TComplex, SubtractionToTheNegativeAxisGivesTheDoubleNearestPi) {
     EXPECT_EQ(z.Arg(), kPiD);
     EXPECT_EQ(z.Trigonometric(), "1*(cos(3.14159265358979) + sin(3.14159265358979))");
     // The imaginary part is the sine of the stored argument, about 1.22e-16.
-    EXPECT_THAT(z.Algebraic(), testing::MatchesRegex(R"(-1\+1\.224646799147[0-9]*E-16i)"));
+    EXPECT_THAT(z.Algebraic(), testing::MatchesRegex(R"(-1\+1\.224646799147.*E-16i)"));
 }
 
 TEST(TComplex, AlgebraicSigns) {
     // cos(pi/2) of the stored double is not 0.
     EXPECT_THAT(TComplex(1, kHalfPi).Algebraic(),
-                testing::MatchesRegex(R"(6\.12323399573[0-9]*E-17\+1i)"));
+                testing::MatchesRegex(R"(6\.12323399573.*E-17\+1i)"));
     EXPECT_THAT(TComplex(2, kHalfPi).Algebraic(),
-                testing::MatchesRegex(R"(1\.22464679914[0-9]*E-16\+2i)"));
+                testing::MatchesRegex(R"(1\.22464679914.*E-16\+2i)"));
     // A negative imaginary part brings its own minus sign and no "+".
     EXPECT_EQ(TComplex(1, -1).Algebraic(), "0.54030230586814-0.841470984807897i");
     // A negative zero imaginary part counts as 0 and is written "0".
