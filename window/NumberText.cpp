@@ -34,6 +34,7 @@ std::optional<double> ParseNumber(std::string_view text, const DecimalSeparator&
     std::int64_t scale = 0;
     bool anyDigit = false;
     bool seenSeparator = false;
+    bool droppedNonZero = false;
     while (i < text.size()) {
         const char c = text[i];
         if (IsDigit(c)) {
@@ -47,6 +48,7 @@ std::optional<double> ParseNumber(std::string_view text, const DecimalSeparator&
                 digits.push_back(c);
             } else {
                 ++scale;  // a dropped digit keeps the magnitude of the digits before it
+                droppedNonZero = droppedNonZero || c != '0';
             }
             ++i;
         } else if (!seenSeparator && text.substr(i, separator.size()) == separator) {
@@ -83,8 +85,15 @@ std::optional<double> ParseNumber(std::string_view text, const DecimalSeparator&
     if (leading < -400) return zero;
 
     std::string normal = std::move(digits);
+    // Kept digits that end exactly halfway would round to even although the dropped ones
+    // lie above the half; a final 1 stands for them, far below any rounding boundary.
+    std::int64_t shift = 0;
+    if (droppedNonZero) {
+        normal += '1';
+        shift = 1;
+    }
     normal += 'e';
-    normal += std::to_string(exponent + scale);
+    normal += std::to_string(exponent + scale - shift);
     double value = 0;
     const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (error == std::errc::result_out_of_range) {

@@ -113,6 +113,16 @@ TEST(ParseNumber, ManyDigitsStillRoundCorrectly) {
     EXPECT_EQ(ParseNumber(text, kPoint, ""), 0.1);
 }
 
+TEST(ParseNumber, DigitsBeyondTheKeptOnesStillBreakAnExactHalf) {
+    // 1 + 2^-53 is exactly halfway between 1 and the next double; a 1 far beyond the kept
+    // digits puts the text above the half, so it rounds up, not to even.
+    const std::string half = "1.00000000000000011102230246251565404236316680908203125";
+    EXPECT_EQ(ParseNumber(half, kPoint, ""), 1.0);
+    EXPECT_EQ(ParseNumber(half + std::string(800, '0') + "1", kPoint, ""),
+              std::nextafter(1.0, 2.0));
+    EXPECT_EQ(ParseNumber(half + std::string(800, '0'), kPoint, ""), 1.0);
+}
+
 struct LimitCase {
     const char* name;
     double value, minimum, maximum, expected;
