@@ -78,13 +78,11 @@ long double CosOfReduced(long double r) noexcept {
     return 1.0L - (0.5L * z - z * z * p);
 }
 
-}  // namespace
-
-long double Sin(long double x) noexcept {
+// sin(x + quarterTurns * pi/2).
+long double SinShifted(long double x, int quarterTurns) noexcept {
     if (std::isnan(x) || std::isinf(x)) return x - x;
-    if (x == 0) return x;  // keeps the sign of a zero
     const QuarterTurns q = Reduce(x);
-    switch (q.quadrant) {
+    switch ((q.quadrant + quarterTurns) & 3) {
         case 0:
             return SinOfReduced(q.rest);
         case 1:
@@ -96,19 +94,15 @@ long double Sin(long double x) noexcept {
     }
 }
 
+}  // namespace
+
+long double Sin(long double x) noexcept {
+    if (x == 0) return x;  // keeps the sign of a zero
+    return SinShifted(x, 0);
+}
+
 long double Cos(long double x) noexcept {
-    if (std::isnan(x) || std::isinf(x)) return x - x;
-    const QuarterTurns q = Reduce(x);
-    switch (q.quadrant) {
-        case 0:
-            return CosOfReduced(q.rest);
-        case 1:
-            return -SinOfReduced(q.rest);
-        case 2:
-            return -CosOfReduced(q.rest);
-        default:
-            return SinOfReduced(q.rest);
-    }
+    return SinShifted(x, 1);
 }
 
 long double Exp(long double x) noexcept {
