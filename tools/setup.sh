@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 source tools/packages.sh
-ensure_packages cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \
+# With what Qt and the X tools recommend (platform theme, fonts, accessibility bus): the set the
+# window is tested in.
+ensure_packages --with-recommends cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \
   libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick libx11-dev x11-utils xdotool
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
