@@ -76,7 +76,8 @@ Extended IntPower(Extended base, std::int64_t exponent) {
 Extended Power(Extended base, Extended exponent) {
     RequireOrdered(base, exponent);
     if (exponent == 0) return 1;
-    if (base == 0 && exponent > 0) return 0;
+    // x to the power 1 is x itself, bit for bit: a modulus of -0 stays -0.
+    if (base == 0 && exponent > 0) return exponent == 1 ? base : 0;
     if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647) {
         return IntPower(base, static_cast<std::int64_t>(exponent));
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -49,11 +50,14 @@ TEST(Root, Table) {
 }
 
 TEST(Root, DegreeOneGivesTheNumberItselfForEveryK) {
-    const TComplex z(3.5, -2.5);
-    for (std::int32_t k : {0, 1, 7, -3, kMaxInt, kMinInt}) {
-        const TComplex r = z.Root(1, k);
-        EXPECT_EQ(r.Abs(), z.Abs()) << k;
-        EXPECT_EQ(r.Arg(), z.Arg()) << k;
+    // -0 as modulus: the zero row of the power rule must not turn it into +0.
+    for (const TComplex z : {TComplex(3.5, -2.5), TComplex(-0.0, 1), TComplex(0, -0.0)}) {
+        for (std::int32_t k : {0, 1, 7, -3, kMaxInt, kMinInt}) {
+            const TComplex r = z.Root(1, k);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(r.Abs()), std::bit_cast<std::uint64_t>(z.Abs()))
+                << z.Abs() << " with k = " << k;
+            EXPECT_EQ(r.Arg(), z.Arg()) << k;
+        }
     }
 }
 
