@@ -13,6 +13,10 @@ struct NumberSeparators {
     std::string thousands;  // UTF-8; empty when the locale groups no digits or is unknown
 };
 
+// The separators as the fields can use them: a thousands separator equal to the decimal one
+// would make every fraction unreadable, so it is taken as absent.
+NumberSeparators MakeNumberSeparators(DecimalSeparator decimal, std::string thousands);
+
 // Where the separators come from: the user's locale on Linux, the thread locale on Windows.
 class RegionalSettings {
   public:

@@ -39,11 +39,10 @@ class WindowsRegionalSettings final : public RegionalSettings {
     void Initialise() override { SetThreadLocale(GetUserDefaultLCID()); }
 
     NumberSeparators Read() override {
-        NumberSeparators separators;
         const std::string decimal = ReadItem(LOCALE_SDECIMAL);
-        if (!decimal.empty()) separators.decimal = DecimalSeparator(decimal);
-        separators.thousands = ReadItem(LOCALE_STHOUSAND);
-        return separators;
+        return MakeNumberSeparators(
+            decimal.empty() ? DecimalSeparator() : DecimalSeparator(decimal),
+            ReadItem(LOCALE_STHOUSAND));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace complexcalc {
@@ -14,6 +15,11 @@ struct TextCase {
     double value;
     const char* text;  // with "." as the separator
 };
+
+// Test names carry the printed case: its name, never the struct's bytes.
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // A decimal in the comments stands for the double nearest to it.
 const TextCase kTextTable[] = {

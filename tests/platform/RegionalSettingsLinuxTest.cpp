@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 
 #include "RegionalSettings.h"
@@ -21,6 +27,11 @@ struct SeparatorCase {
     std::string decimal;
     std::string thousands;
 };
+
+// Test names carry the printed case: its name, never the struct's bytes.
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 bool LocaleInstalled(const char* name) {
     locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
@@ -71,6 +82,69 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"nothing_set", {nullptr, nullptr, nullptr}, ".", ""},
                     SeparatorCase{"unknown_locale", {"xx_YY.UTF-8", nullptr, nullptr}, ".", ""}),
     [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
+
+// Locales of our own, compiled into a scratch folder that LOCPATH points to: one in a
+// single-byte character set whose separators are not ASCII, one that groups digits with its
+// decimal separator.
+class RegionalSettingsLinuxOwnLocales : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("complexcalc-locales-" + std::to_string(getpid())));
+        std::filesystem::create_directories(*folder_);
+        Compile("xx_XX.ISO-8859-1", "ISO-8859-1", "<U00B7>", "<U00A0>");
+        Compile("yy_YY.UTF-8", "UTF-8", "<U002C>", "<U002C>");
+    }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(*folder_);
+        delete folder_;
+    }
+    void TearDown() override {
+        for (const char* variable : {"LC_ALL", "LOCPATH"}) unsetenv(variable);
+    }
+
+    static NumberSeparators ReadIn(const char* locale) {
+        setenv("LOCPATH", folder_->c_str(), 1);
+        setenv("LC_ALL", locale, 1);
+        return CreateRegionalSettings()->Read();
+    }
+
+  private:
+    static void Compile(const std::string& name, const char* charset, const char* decimal,
+                        const char* thousands) {
+        const std::filesystem::path source = *folder_ / (name + ".def");
+        std::ofstream out(source);
+        for (const char* category :
+             {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME",
+              "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+              "LC_MEASUREMENT"}) {
+            out << category << "\ncopy \"de_DE\"\nEND " << category << "\n";
+        }
+        out << "LC_NUMERIC\ndecimal_point \"" << decimal << "\"\nthousands_sep \"" << thousands
+            << "\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+        out.close();
+        const std::string command = "localedef -i '" + source.string() + "' -f " + charset +
+                                    " '" + (*folder_ / name).string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    static std::filesystem::path* folder_;
+};
+
+std::filesystem::path* RegionalSettingsLinuxOwnLocales::folder_ = nullptr;
+
+TEST_F(RegionalSettingsLinuxOwnLocales, ConvertsASingleByteCharacterSetToUtf8) {
+    // U+00B7 and U+00A0 are the single bytes B7 and A0 in ISO-8859-1.
+    const NumberSeparators separators = ReadIn("xx_XX.ISO-8859-1");
+    EXPECT_EQ(separators.decimal.text(), "\u00b7");
+    EXPECT_EQ(separators.thousands, "\u00a0");
+}
+
+TEST_F(RegionalSettingsLinuxOwnLocales, AThousandsSeparatorEqualToTheDecimalOneIsAbsent) {
+    const NumberSeparators separators = ReadIn("yy_YY.UTF-8");
+    EXPECT_EQ(separators.decimal.text(), ",");
+    EXPECT_EQ(separators.thousands, "");
+}
 
 TEST(RegionalSettingsLinux, LeavesTheGlobalLocaleAlone) {
     setenv("LC_ALL", "de_DE.UTF-8", 1);

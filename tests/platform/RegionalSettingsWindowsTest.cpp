@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "RegionalSettings.h"
@@ -86,6 +87,11 @@ struct LocaleCase {
     const char* thousands;
 };
 
+// Test names carry the printed case: its name, never the struct's bytes.
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // Locales whose items are ASCII, so that the expectation holds in every ANSI code page.
 const LocaleCase kLocales[] = {
     {"English_US", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), ".", ","},
@@ -93,6 +99,22 @@ const LocaleCase kLocales[] = {
     {"Italian", MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN), ",", "."},
     {"Japanese", MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), ".", ","},
 };
+
+// The user's own setting of the thousands separator to the decimal one: the fields could read
+// no fraction with it, so it is taken as absent. The user's setting is put back afterwards.
+TEST_F(RegionalSettingsWindows, AThousandsSeparatorEqualToTheDecimalOneIsAbsent) {
+    auto settings = CreateRegionalSettings();
+    settings->Initialise();
+    char decimal[8] = {}, thousands[8] = {};
+    ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, decimal, sizeof decimal), 0);
+    ASSERT_GT(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands, sizeof thousands),
+              0);
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, decimal));
+    const NumberSeparators separators = settings->Read();
+    SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, thousands);
+    EXPECT_EQ(separators.decimal.text(), decimal);
+    EXPECT_EQ(separators.thousands, "");
+}
 
 class RegionalSettingsWindowsLocales : public RegionalSettingsWindows,
                                        public testing::WithParamInterface<LocaleCase> {};

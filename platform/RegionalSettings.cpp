@@ -1,0 +1,10 @@
+#include "RegionalSettings.h"
+
+namespace complexcalc::platform {
+
+NumberSeparators MakeNumberSeparators(DecimalSeparator decimal, std::string thousands) {
+    if (thousands == decimal.text()) thousands.clear();
+    return {decimal, std::move(thousands)};
+}
+
+}  // namespace complexcalc::platform
