@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing from Debian's packages and builds the project into build/.
-# Quick when everything is already there; safe to run again.
+# Installs what is missing from Debian's packages and builds the project into build/: every
+# target, or only the named ones (tools/setup.sh complexcalc). Quick when everything is
+# already there; safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,4 +19,6 @@ for l in ru_RU de_DE; do
 done
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"
