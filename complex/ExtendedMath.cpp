@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "ExtendedPrecision.h"
+#include "PayneHanekReduction.h"
+#include "QuarterTurns.h"
 
 namespace complexcalc::detail {
 
@@ -34,15 +36,20 @@ std::int64_t ToInteger(long double whole) noexcept {
     return static_cast<std::int64_t>(static_cast<double>(whole));
 }
 
-struct QuarterTurns {
-    long double rest;  // in about [-pi/4, pi/4]
-    int quadrant;      // 0 to 3
-};
+// Up to here the three parts of pi/2 lose less than a sixth of a unit of the rest even for
+// the double closest to a multiple of pi/2 (2^-61 away); every argument the window makes is
+// far below. Beyond, the rest comes from the exact reduction.
+constexpr long double kThreePartLimit = 0x1p5L;
+// Arguments beyond the double range: only a long double can be this large.
+constexpr long double kExactLimit = 0x1p1024L;
 
 QuarterTurns Reduce(long double x) noexcept {
-    // Far out the result has no meaningful digits anyway; the exact remainder keeps it
-    // reproducible.
-    if (std::fabs(x) > 0x1p28L) x = std::fmod(x, kTwoPi);
+    const long double magnitude = std::fabs(x);
+    if (magnitude > kThreePartLimit) {
+        if (magnitude < kExactLimit) return ReduceByPayneHanek(x);
+        // Reproducible, though without meaningful digits.
+        x = std::fmod(x, kTwoPi);
+    }
     const long double k = NearestWhole(x * kTwoOverPi);
     const long double rest = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
     return {rest, static_cast<int>(ToInteger(k) & 3)};
