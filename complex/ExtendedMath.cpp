@@ -36,10 +36,11 @@ std::int64_t ToInteger(long double whole) noexcept {
     return static_cast<std::int64_t>(static_cast<double>(whole));
 }
 
-// Up to here the three parts of pi/2 lose less than a sixth of a unit of the rest even for
-// the double closest to a multiple of pi/2 (2^-61 away); every argument the window makes is
-// far below. Beyond, the rest comes from the exact reduction.
-constexpr long double kThreePartLimit = 0x1p5L;
+// The reduction by three parts of pi/2 is kept where the window's arguments lie (sums and
+// differences of two in +-3.15, roots' arguments: all within +-6.3), so that their results
+// keep every bit. Its second step can round once (k * kHalfPi2 reaches down to 2^-65), so
+// beyond it the rest comes from the exact reduction.
+constexpr long double kThreePartLimit = 8;
 // Arguments beyond the double range: only a long double can be this large.
 constexpr long double kExactLimit = 0x1p1024L;
 
