@@ -87,7 +87,7 @@ QuarterTurns ReduceByPayneHanek(long double x) noexcept {
     for (int j = 0; j < kWords; ++j) twoOverPi[j] = kTwoOverPiBits[first + kWords - 1 - j];
     const Limbs<2> m = {static_cast<std::uint32_t>(significand),
                         static_cast<std::uint32_t>(significand >> 32)};
-    // |x| * 2/pi = product * 2^-pointBits, modulo 4 and but for the table's tail.
+    // |x| * 2/pi = product * 2^-pointBits, modulo 4 and short of the table's tail.
     const Limbs<kWords + 2> product = Multiply(m, twoOverPi);
     const int pointBits = 32 * (first + kWords) - scale;
     const Limbs<kWords + 2> turns = ShiftLeft(product, kFractionBits - pointBits);
@@ -122,7 +122,7 @@ QuarterTurns ReduceByPayneHanek(long double x) noexcept {
         const int top = HighestBit(scaled);  // 254 or 255
         const Limbs<8> aligned = ShiftLeft(scaled, 255 - top);
         std::uint64_t restSignificand = (std::uint64_t{aligned[7]} << 32) | aligned[6];
-        // rest = scaled * 2^(highest - fractionBits - 127 - 127).
+        // The rest is scaled * 2^(highest - kFractionBits - 254); this is its leading bit's.
         int exponent = top + highest - kFractionBits - 254;
         if (aligned[5] & 0x80000000u) {
             if (++restSignificand == 0) {
