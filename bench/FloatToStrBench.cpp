@@ -1,4 +1,5 @@
-// FloatToStr against the C library and std::to_chars on the same inputs.
+// FloatToStr against the C library and std::to_chars on the same inputs, and FloatToChars
+// against its procedure without the guard of the x87 state (the "_Unguarded" cases).
 // Run: build/bench/float_text_bench   (see README)
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "FloatToCharsInWorkingState.h"
 #include "FloatToStr.h"
 
 namespace {
@@ -66,6 +68,9 @@ void Run(benchmark::State& state, const std::vector<double>& values, Convert con
 std::size_t WithFloatToChars(double v, char* out) {
     return complexcalc::FloatToChars(v, DecimalSeparator("."), out);
 }
+std::size_t WithUnguardedFloatToChars(double v, char* out) {
+    return complexcalc::detail::FloatToCharsInWorkingState(v, DecimalSeparator("."), out);
+}
 std::size_t WithFloatToStr(double v, char* out) {
     const std::string s = complexcalc::FloatToStr(v, DecimalSeparator("."));
     out[0] = s[0];
@@ -78,20 +83,44 @@ std::size_t WithToChars(double v, char* out) {
     return std::to_chars(out, out + 64, v, std::chars_format::general, 15).ptr - out;
 }
 
-void Calculator_FloatToChars(benchmark::State& s) { Run(s, CalculatorValues(), WithFloatToChars); }
-void Calculator_FloatToStr(benchmark::State& s) { Run(s, CalculatorValues(), WithFloatToStr); }
-void Calculator_snprintf_15g(benchmark::State& s) { Run(s, CalculatorValues(), WithSnprintf); }
-void Calculator_to_chars_15(benchmark::State& s) { Run(s, CalculatorValues(), WithToChars); }
-void LogUniform_FloatToChars(benchmark::State& s) { Run(s, LogUniformValues(), WithFloatToChars); }
-void LogUniform_FloatToStr(benchmark::State& s) { Run(s, LogUniformValues(), WithFloatToStr); }
-void LogUniform_snprintf_15g(benchmark::State& s) { Run(s, LogUniformValues(), WithSnprintf); }
-void LogUniform_to_chars_15(benchmark::State& s) { Run(s, LogUniformValues(), WithToChars); }
+void Calculator_FloatToChars(benchmark::State& s) {
+    Run(s, CalculatorValues(), WithFloatToChars);
+}
+void Calculator_FloatToChars_Unguarded(benchmark::State& s) {
+    Run(s, CalculatorValues(), WithUnguardedFloatToChars);
+}
+void Calculator_FloatToStr(benchmark::State& s) {
+    Run(s, CalculatorValues(), WithFloatToStr);
+}
+void Calculator_snprintf_15g(benchmark::State& s) {
+    Run(s, CalculatorValues(), WithSnprintf);
+}
+void Calculator_to_chars_15(benchmark::State& s) {
+    Run(s, CalculatorValues(), WithToChars);
+}
+void LogUniform_FloatToChars(benchmark::State& s) {
+    Run(s, LogUniformValues(), WithFloatToChars);
+}
+void LogUniform_FloatToChars_Unguarded(benchmark::State& s) {
+    Run(s, LogUniformValues(), WithUnguardedFloatToChars);
+}
+void LogUniform_FloatToStr(benchmark::State& s) {
+    Run(s, LogUniformValues(), WithFloatToStr);
+}
+void LogUniform_snprintf_15g(benchmark::State& s) {
+    Run(s, LogUniformValues(), WithSnprintf);
+}
+void LogUniform_to_chars_15(benchmark::State& s) {
+    Run(s, LogUniformValues(), WithToChars);
+}
 
 BENCHMARK(Calculator_FloatToChars);
+BENCHMARK(Calculator_FloatToChars_Unguarded);
 BENCHMARK(Calculator_FloatToStr);
 BENCHMARK(Calculator_snprintf_15g);
 BENCHMARK(Calculator_to_chars_15);
 BENCHMARK(LogUniform_FloatToChars);
+BENCHMARK(LogUniform_FloatToChars_Unguarded);
 BENCHMARK(LogUniform_FloatToStr);
 BENCHMARK(LogUniform_snprintf_15g);
 BENCHMARK(LogUniform_to_chars_15);

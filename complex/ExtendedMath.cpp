@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "ExtendedPrecision.h"
+#include "PayneHanekReduction.h"
+#include "QuarterTurns.h"
 
 namespace complexcalc::detail {
 
@@ -34,15 +36,21 @@ std::int64_t ToInteger(long double whole) noexcept {
     return static_cast<std::int64_t>(static_cast<double>(whole));
 }
 
-struct QuarterTurns {
-    long double rest;  // in about [-pi/4, pi/4]
-    int quadrant;      // 0 to 3
-};
+// The reduction by three parts of pi/2 is kept where the window's arguments lie (sums and
+// differences of two in +-3.15, roots' arguments: all within +-6.3), so that their results
+// keep every bit. Its second step can round once (k * kHalfPi2 reaches down to 2^-65), so
+// beyond it the rest comes from the exact reduction.
+constexpr long double kThreePartLimit = 8;
+// Arguments beyond the double range: only a long double can be this large.
+constexpr long double kExactLimit = 0x1p1024L;
 
 QuarterTurns Reduce(long double x) noexcept {
-    // Far out the result has no meaningful digits anyway; the exact remainder keeps it
-    // reproducible.
-    if (std::fabs(x) > 0x1p28L) x = std::fmod(x, kTwoPi);
+    const long double magnitude = std::fabs(x);
+    if (magnitude > kThreePartLimit) {
+        if (magnitude < kExactLimit) return ReduceByPayneHanek(x);
+        // Reproducible, though without meaningful digits.
+        x = std::fmod(x, kTwoPi);
+    }
     const long double k = NearestWhole(x * kTwoOverPi);
     const long double rest = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
     return {rest, static_cast<int>(ToInteger(k) & 3)};

@@ -1,5 +1,12 @@
 #pragma once
 
+// On 32-bit x86 the double arithmetic, and the passing of doubles, run through the x87 unit
+// as well: excess precision and double rounding would change results that must be the same
+// bits everywhere. Only the 64-bit build, whose doubles use SSE2, is supported.
+#if defined(__i386__)
+#error "32-bit x86 builds are refused: build for x86-64, where double arithmetic uses SSE2"
+#endif
+
 #include <limits>
 
 // Every result of this calculator is defined by x87 80-bit arithmetic; computing in

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "ExtendedPrecision.h"
+#include "FloatToCharsInWorkingState.h"
+#include "X87WorkingState.h"
 
 namespace complexcalc {
 
@@ -133,7 +135,10 @@ std::size_t CopyLiteral(const char* literal, char* out) noexcept {
 
 }  // namespace
 
-std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* out) noexcept {
+namespace detail {
+
+std::size_t FloatToCharsInWorkingState(double value, const DecimalSeparator& separator,
+                                       char* out) noexcept {
     if (std::isnan(value)) return CopyLiteral("Nan", out);
     if (std::isinf(value)) return CopyLiteral(value > 0 ? "+Inf" : "-Inf", out);
 
@@ -231,6 +236,13 @@ std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* 
         text.Put('0');
     }
     return text.CopyTo(out);
+}
+
+}  // namespace detail
+
+std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* out) noexcept {
+    const X87WorkingState workingState;
+    return detail::FloatToCharsInWorkingState(value, separator, out);
 }
 
 std::string FloatToStr(double value, const DecimalSeparator& separator) {

@@ -16,6 +16,7 @@ inline constexpr std::size_t kFloatTextCapacity = 40;
 // to 14 and "1E15"-style otherwise, trailing zeros dropped, negative zero written "0",
 // and "Nan", "+Inf", "-Inf" for the special values. It is not a correctly rounded
 // conversion: 0.5907184864331784 gives "0.590718486433179".
+// The text does not depend on the caller's x87 control word, which is given back.
 std::size_t FloatToChars(double value, const DecimalSeparator& separator, char* out) noexcept;
 
 std::string FloatToStr(double value, const DecimalSeparator& separator);

@@ -5,6 +5,7 @@
 
 #include "CheckedArithmetic.h"
 #include "FloatToStr.h"
+#include "X87WorkingState.h"
 
 namespace complexcalc {
 
@@ -16,12 +17,14 @@ TComplex::TComplex(double Abs, double Arg) noexcept {
 }
 
 double TComplex::CalcAbs(double X, double Y) {
+    const X87WorkingState workingState;
     const Extended x = X;
     const Extended y = Y;
     return ToReal(SquareRoot(Sum(Product(x, x), Product(y, y))));
 }
 
 double TComplex::CalcArg(double X, double Y) {
+    const X87WorkingState workingState;
     RequireOrdered(X, Y);
     if (X == 0) return Y > 0 ? ToReal(kPi / 2) : ToReal(-kPi / 2);
     const Extended angle = std::atan(Quotient(Y, X));
@@ -32,6 +35,7 @@ double TComplex::CalcArg(double X, double Y) {
 }
 
 TComplex TComplex::Add(const TComplex& A, const TComplex& B) {
+    const X87WorkingState workingState;
     const double X = ToReal(Sum(Product(A.Rho, Cosine(A.Phi)), Product(B.Rho, Cosine(B.Phi))));
     const double Y = ToReal(Sum(Product(A.Rho, Sine(A.Phi)), Product(B.Rho, Sine(B.Phi))));
     const double Abs = CalcAbs(X, Y);
@@ -39,6 +43,7 @@ TComplex TComplex::Add(const TComplex& A, const TComplex& B) {
 }
 
 TComplex TComplex::Subtract(const TComplex& A, const TComplex& B) {
+    const X87WorkingState workingState;
     const double X =
         ToReal(Difference(Product(A.Rho, Cosine(A.Phi)), Product(B.Rho, Cosine(B.Phi))));
     const double Y = ToReal(Difference(Product(A.Rho, Sine(A.Phi)), Product(B.Rho, Sine(B.Phi))));
@@ -47,11 +52,13 @@ TComplex TComplex::Subtract(const TComplex& A, const TComplex& B) {
 }
 
 TComplex TComplex::Multiply(const TComplex& A, const TComplex& B) {
+    const X87WorkingState workingState;
     const double Abs = ToReal(Product(A.Rho, B.Rho));
     return TComplex(Abs, ToReal(Sum(A.Phi, B.Phi)));
 }
 
 TComplex TComplex::Divide(const TComplex& A, const TComplex& B) {
+    const X87WorkingState workingState;
     const double Abs = ToReal(Quotient(A.Rho, B.Rho));
     return TComplex(Abs, ToReal(Difference(A.Phi, B.Phi)));
 }
@@ -88,6 +95,7 @@ Extended Power(Extended base, Extended exponent) {
 }  // namespace
 
 TComplex TComplex::Root(std::int32_t N, std::int32_t K) const {
+    const X87WorkingState workingState;
     if (N == 0) throw EZeroDivide();
     // INT32_MIN % -1 is undefined in C++; every K is a multiple of -1, so the remainder is 0.
     const std::int32_t j = N == -1 ? 0 : K % N;
@@ -98,6 +106,7 @@ TComplex TComplex::Root(std::int32_t N, std::int32_t K) const {
 }
 
 std::string TComplex::Algebraic() const {
+    const X87WorkingState workingState;
     const double X = ToReal(Product(Rho, Cosine(Phi)));
     const double Y = ToReal(Product(Rho, Sine(Phi)));
     RequireOrdered(Y);
@@ -109,6 +118,7 @@ std::string TComplex::Algebraic() const {
 }
 
 std::string TComplex::Trigonometric() const {
+    const X87WorkingState workingState;
     std::string text = FloatToStr(Rho);
     text += "*(cos(";
     text += FloatToStr(Phi);

@@ -10,6 +10,8 @@ namespace complexcalc {
 // changed afterwards; every operation returns a new number. Intermediate arithmetic is
 // x87 extended precision, rounded to double only where a value is stored or handed on.
 // Failures throw the EMathError family of MathError.h and create nothing.
+// Every operation that computes gives the same bits whatever x87 control word the caller
+// has set, and gives that control word back.
 class TComplex {
   public:
     TComplex(double Abs, double Arg) noexcept;

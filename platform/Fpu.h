@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "X87WorkingState.h"
+
 namespace complexcalc::platform {
 
 // The x87 control word the calculator computes under: 64-bit precision, round to nearest
 // (ties to even), every exception masked. Errors come from explicit tests before each
 // operation, so the unit's own traps stay masked and no floating-point signal can arrive.
-inline constexpr std::uint16_t kFpuWorkingControlWord = 0x037F;
+// The core's guard puts the same word in force around each of its operations.
+inline constexpr std::uint16_t kFpuWorkingControlWord = kX87WorkingControlWord;
 
 // Puts the x87 unit into its working state and clears its exception flags. Called once at
 // start-up and again after every arithmetic error.

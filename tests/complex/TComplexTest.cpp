@@ -153,6 +153,30 @@ TEST(TComplex, AlgebraicSigns) {
     EXPECT_EQ(TComplex(-1, 0).Algebraic(), "-1+0i");
 }
 
+TEST(TComplex, AlgebraicOfArgumentsFarBeyondTheWindow) {
+    // Expected texts: MPFR's cosine and sine of the double, to 15 significant digits.
+    struct Case {
+        const char* name;
+        double arg;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2^28 + 1", 268435457, "0.740399879131252-0.67216666012413i"},
+        {"2^32", 4294967296.0, "-0.886886915197821-0.461986579513835i"},
+        {"1e15", 1e15, "-0.51319373778697+0.858272793170236i"},
+        {"1e22", 1e22, "0.523214785395139-0.852200849767189i"},
+        // The double closest to a multiple of pi/2: 2^-60.9 away from it.
+        {"6381956970095103 * 2^797", 6381956970095103.0 * 0x1p797, "-4.68716592425463E-19+1i"},
+        {"largest double", std::numeric_limits<double>::max(),
+         "-0.99998768942656+0.00496195478918406i"},
+        {"largest negative double", -std::numeric_limits<double>::max(),
+         "-0.99998768942656-0.00496195478918406i"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TComplex(1, c.arg).Algebraic(), c.text) << c.name;
+    }
+}
+
 TEST(TComplex, TextsUseTheCurrentSeparator) {
     const DecimalSeparator saved = CurrentDecimalSeparator();
     SetCurrentDecimalSeparator(DecimalSeparator(","));

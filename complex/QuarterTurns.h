@@ -1,0 +1,11 @@
+#pragma once
+
+namespace complexcalc::detail {
+
+// An argument x written as quadrant * pi/2 + rest, with the quadrant taken modulo 4.
+struct QuarterTurns {
+    long double rest;  // in about [-pi/4, pi/4]
+    int quadrant;      // 0 to 3
+};
+
+}  // namespace complexcalc::detail
