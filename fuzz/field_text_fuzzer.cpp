@@ -18,7 +18,7 @@
 namespace {
 
 using complexcalc::DecimalSeparator;
-namespace fieldtext = complexcalc::fieldtext;
+namespace fieldtext = complexcalc::form;
 
 struct Separators {
     const char* decimal;

@@ -2,68 +2,51 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <limits>
-
-#include "NumberText.h"
+#include <string_view>
 
 namespace complexcalc {
 
-TNumberField::TNumberField(QWidget* parent, double minimum, double maximum, int decimals,
-                           double step, double initial)
-    : QAbstractSpinBox(parent),
-      value_(fieldtext::LimitToRange(initial, minimum, maximum)),
-      minimum_(minimum),
-      maximum_(maximum),
-      decimals_(decimals),
-      step_(step),
-      decimal_(CurrentDecimalSeparator()) {
-    // A pasted text is taken whole, however long; the grammar decides what it is worth.
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+namespace {
+
+std::string_view View(const QByteArray& utf8) {
+    return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
+}
+
+}  // namespace
+
+TNumberField::TNumberField(QWidget* parent, const form::FieldRange& range,
+                           const platform::NumberSeparators& separators)
+    : QAbstractSpinBox(parent), model_(range, separators) {
+    // One above the model's limit: the line edit cuts what passes its own limit, so an edit
+    // that is too long must reach validate() whole enough for the model to refuse it.
+    lineEdit()->setMaxLength(static_cast<int>(form::NumberField::kMaxLength) + 1);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!rewriting_) ReadText(text);
+        if (!rewriting_) model_.TextChanged(View(text.toUtf8()));
     });
-    ShowValue();
+    ShowModelText();
 }
 
-std::int32_t TNumberField::IntValue() const noexcept {
-    return fieldtext::RoundHalfEvenToInt32(value_);
+void TNumberField::SetSeparators(const platform::NumberSeparators& separators) {
+    model_.SetSeparators(separators);
+    ShowModelText();
 }
 
-void TNumberField::SetSeparators(DecimalSeparator decimal, std::string thousands) {
-    decimal_ = decimal;
-    thousands_ = std::move(thousands);
-    ShowValue();
-}
-
-QString TNumberField::TextOfValue() const {
-    return QString::fromStdString(fieldtext::FormatFixed(value_, decimals_, decimal_));
-}
-
-void TNumberField::ShowValue() {
+void TNumberField::ShowModelText() {
     rewriting_ = true;
-    lineEdit()->setText(TextOfValue());
+    lineEdit()->setText(QString::fromStdString(model_.Text()));
     rewriting_ = false;
     // A text wider than the box shows its leading digits, as an edit box does.
     if (!hasFocus()) lineEdit()->setCursorPosition(0);
 }
 
-void TNumberField::ReadText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    const auto number = fieldtext::ParseNumber(std::string_view(utf8.constData(), utf8.size()),
-                                               decimal_, thousands_);
-    if (number) value_ = fieldtext::LimitToRange(*number, minimum_, maximum_);
-}
-
 void TNumberField::stepBy(int steps) {
-    // One rounding to double of the extended sum, as every other formula of the program.
-    const long double sum = static_cast<long double>(value_) +
-                            static_cast<long double>(steps) * static_cast<long double>(step_);
-    value_ = fieldtext::LimitToRange(static_cast<double>(sum), minimum_, maximum_);
-    ShowValue();
+    model_.Step(steps);
+    ShowModelText();
 }
 
-QValidator::State TNumberField::validate(QString&, int&) const {
-    return QValidator::Acceptable;
+QValidator::State TNumberField::validate(QString& input, int&) const {
+    // Every way text gets in (typing, Ctrl+V, the context menu, a drop) passes here.
+    return model_.Accepts(View(input.toUtf8())) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void TNumberField::fixup(QString&) const {}
@@ -82,25 +65,17 @@ void TNumberField::keyPressEvent(QKeyEvent* event) {
         QAbstractSpinBox::keyPressEvent(event);
         return;
     }
-    const QChar typed = text.at(0);
-    if (text.size() == 1 && (typed.isDigit() && typed.unicode() < 128)) {
-        QAbstractSpinBox::keyPressEvent(event);
-    } else if (text.size() == 1 && (typed == u'+' || typed == u'-')) {
-        QAbstractSpinBox::keyPressEvent(event);
-    } else if (decimals_ > 0 &&
-               (typed == u'.' || typed == u',' ||
-                text ==
-                    QString::fromUtf8(decimal_.data(), static_cast<qsizetype>(decimal_.size())))) {
-        lineEdit()->insert(
-            QString::fromUtf8(decimal_.data(), static_cast<qsizetype>(decimal_.size())));
-    }
+    const auto typed = model_.Typed(View(text.toUtf8()),
+                                    static_cast<std::size_t>(lineEdit()->selectedText().size()));
+    if (typed) lineEdit()->insert(QString::fromStdString(*typed));
     event->accept();
 }
 
 void TNumberField::focusOutEvent(QFocusEvent* event) {
-    const QString shown = TextOfValue();
-    if (lineEdit()->text() != shown) {
-        lineEdit()->setText(shown);  // read back through textChanged
+    if (model_.FocusLost()) {
+        rewriting_ = true;  // the model has read the value back already
+        lineEdit()->setText(QString::fromStdString(model_.Text()));
+        rewriting_ = false;
     }
     QAbstractSpinBox::focusOutEvent(event);
     lineEdit()->setCursorPosition(0);

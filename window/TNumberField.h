@@ -2,34 +2,34 @@
 
 #include <QAbstractSpinBox>
 #include <cstdint>
-#include <string>
 
-#include "DecimalSeparator.h"
+#include "FieldRange.h"
+#include "NumberField.h"
+#include "RegionalSettings.h"
 
 namespace complexcalc {
 
-// A numeric field for reals (decimals > 0) and integers (decimals == 0). It holds a value
-// within [minimum, maximum] that every change of the text updates at once; the text itself
-// is rewritten only by the arrows and when the field loses the focus. Qt's own validation
-// and fix-up are disabled so that only these rules apply.
+// A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
+// forwards its key, text, step and focus events to the field model and shows its text. Qt's
+// own validation and fix-up are replaced by the model's, so that only its rules apply.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
 
   public:
-    TNumberField(QWidget* parent, double minimum, double maximum, int decimals, double step,
-                 double initial);
+    TNumberField(QWidget* parent, const form::FieldRange& range,
+                 const platform::NumberSeparators& separators);
 
-    double Value() const noexcept { return value_; }
+    double Value() const noexcept { return model_.Value(); }
     // The value rounded half to even, for integer fields.
-    std::int32_t IntValue() const noexcept;
+    std::int32_t IntValue() const noexcept { return model_.IntValue(); }
 
-    double Minimum() const noexcept { return minimum_; }
-    double Maximum() const noexcept { return maximum_; }
-    int Decimals() const noexcept { return decimals_; }
-    double Step() const noexcept { return step_; }
+    double Minimum() const noexcept { return model_.Range().minimum; }
+    double Maximum() const noexcept { return model_.Range().maximum; }
+    int Decimals() const noexcept { return model_.Range().decimals; }
+    double Step() const noexcept { return model_.Range().step; }
 
     // The separators the text is read and shown with; the text is shown again with them.
-    void SetSeparators(DecimalSeparator decimal, std::string thousands);
+    void SetSeparators(const platform::NumberSeparators& separators);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -41,17 +41,9 @@ class TNumberField : public QAbstractSpinBox {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    QString TextOfValue() const;
-    void ShowValue();
-    void ReadText(const QString& text);
+    void ShowModelText();
 
-    double value_;
-    double minimum_;
-    double maximum_;
-    int decimals_;
-    double step_;
-    DecimalSeparator decimal_;
-    std::string thousands_;
+    form::NumberField model_;
     bool rewriting_ = false;
 };
 

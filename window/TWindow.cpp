@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Commands.h"
 #include "FontHeight.h"
+#include "Layout.h"
 #include "TApplication.h"
-#include "TComplex.h"
 #include "TNumberField.h"
 
 #ifdef Q_OS_WIN
@@ -20,173 +21,183 @@ TWindow* Window = nullptr;
 
 namespace {
 
-// The designed font height of a control; 0 keeps the window's default font.
-constexpr int kDefaultFont = 0;
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-// A label that sizes itself to its single-line text, growing to the right; an empty one is
-// 1 x 1 and shows nothing.
-void ShowCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    if (text.isEmpty()) {
-        label->resize(1, 1);
+void Place(QWidget* control, const form::Bounds& bounds) {
+    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+// Name, font and accessible texts of a control just made, before anything is sized to them.
+template <typename Control>
+Control* Prepare(Control* control, const form::ControlRow& row) {
+    control->setObjectName(Text(row.name));
+    if (row.fontHeight != form::ControlRow::kDefaultFont) {
+        control->setFont(FontOfHeight(control->parentWidget()->font(), row.fontHeight));
+    }
+    if (!row.accessibleName.empty()) control->setAccessibleName(Text(row.accessibleName));
+    if (!row.accessibleDescription.empty()) {
+        control->setAccessibleDescription(Text(row.accessibleDescription));
+    }
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const form::ControlRow& row) {
+    auto* label = Prepare(new QLabel(parent), row);
+    label->setWordWrap(false);
+    label->move(row.bounds.left, row.bounds.top);
+    label->setText(Text(row.caption));
+    // Sized to its single-line caption, growing to the right; an empty one has the table's
+    // size and shows nothing.
+    if (row.caption.empty()) {
+        label->resize(row.bounds.width, row.bounds.height);
     } else {
         label->adjustSize();
     }
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
-                  int fontHeight) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(false);
-    if (fontHeight != kDefaultFont) label->setFont(FontOfHeight(parent->font(), fontHeight));
-    label->move(left, top);
-    ShowCaption(label, caption);
     return label;
 }
 
-QLabel* MakeResultLabel(QWidget* parent, const char* name, int left, int top, int fontHeight,
-                        const QString& description) {
-    QLabel* label = MakeLabel(parent, name, left, top, QString(), fontHeight);
+QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row) {
+    QLabel* label = MakeLabel(parent, row);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Selectable and copyable with the mouse, but no stop of the tab order.
     label->setFocusPolicy(Qt::NoFocus);
-    label->setAccessibleDescription(description);
     return label;
 }
 
-TNumberField* MakeField(QWidget* parent, const char* name, int left, int top, double minimum,
-                        double maximum, int decimals, double step, double initial,
-                        const QString& accessibleName, const QString& description) {
-    auto* field = new TNumberField(parent, minimum, maximum, decimals, step, initial);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(left, top, 50, 23);
-    field->setAccessibleName(accessibleName);
-    field->setAccessibleDescription(description);
-    return field;
+QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
+    auto* list = Prepare(new QComboBox(parent), row);
+    list->setEditable(false);
+    for (std::string_view item : row.items) {
+        list->addItem(Text(item));
+        list->setItemData(list->count() - 1, QSize(0, row.itemHeight), Qt::SizeHintRole);
+    }
+    list->setCurrentIndex(0);
+    Place(list, row.bounds);
+    return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top,
-                        const QString& accessibleName, const QString& description) {
-    auto* button = new QPushButton(QStringLiteral("Вычислить"), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, 75, 25);
-    button->setAccessibleName(accessibleName);
-    button->setAccessibleDescription(description);
+QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row) {
+    auto* button = Prepare(new QPushButton(Text(row.caption), parent), row);
+    Place(button, row.bounds);
     return button;
 }
 
-QString ResultLine(const TComplex& Z) {
-    // The algebraic text first: both read the separator, and the order is part of the line.
-    std::string line = Z.Algebraic();
-    line += " = ";
-    line += Z.Trigonometric();
-    return QString::fromStdString(line);
+// The result line in the label, sized to it; an error goes to the error dialog instead and
+// leaves the label as it was.
+void Show(QLabel* label, const form::CommandResult& result) {
+    if (!result.line) {
+        TApplication::HandleException(result.error);
+        return;
+    }
+    label->setText(QString::fromStdString(*result.line));
+    label->adjustSize();
 }
 
 }  // namespace
 
 TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators)
     : QWidget(nullptr), settings_(settings) {
-    setObjectName(QStringLiteral("Window"));
-    setWindowTitle(QStringLiteral("Калькулятор комплексных чисел"));
+    setObjectName(Text(form::kWindow.name));
+    setWindowTitle(Text(form::kWindow.caption));
     // The client area at its designed screen position; the frame goes around it.
-    setGeometry(270, 366, 706, 245);
-    // The designed window font: characters 11 pixels high, in the desktop's family.
-    setFont(FontOfHeight(font(), -11));
+    Place(this, form::kWindow.bounds);
+    setFont(FontOfHeight(font(), form::kWindow.fontHeight));
 
-    const QString binary = QStringLiteral("Бинарные операции");
-    const QString root = QStringLiteral("Вычисление корня");
+    for (const form::ControlRow& row : form::kControls) MakeControl(row, separators);
 
-    Label1 = MakeLabel(this, "Label1", 24, 11, binary, 20);
-    Label2 = MakeLabel(this, "Label2", 80, 40, QStringLiteral("Число a"), kDefaultFont);
-    Label3 = MakeLabel(this, "Label3", 144, 40, QStringLiteral("Операция"), kDefaultFont);
-    Label4 = MakeLabel(this, "Label4", 224, 40, QStringLiteral("Число b"), kDefaultFont);
-    Label5 = MakeLabel(this, "Label5", 296, 40, QStringLiteral("Результат"), kDefaultFont);
-    Label6 = MakeLabel(this, "Label6", 8, 64, QStringLiteral("Модуль"), kDefaultFont);
-    Label7 = MakeLabel(this, "Label7", 8, 88, QStringLiteral("Аргумент"), kDefaultFont);
-    numAbs1 = MakeField(this, "numAbs1", 74, 64, 0, 1000000, 3, 0.001, 0,
-                        QStringLiteral("Модуль числа a"), binary);
-    numAbs2 = MakeField(this, "numAbs2", 224, 64, 0, 1000000, 3, 0.001, 0,
-                        QStringLiteral("Модуль числа b"), binary);
-    numArg1 = MakeField(this, "numArg1", 74, 88, -3.15, 3.15, 3, 0.001, 0,
-                        QStringLiteral("Аргумент числа a"), binary);
-    numArg2 = MakeField(this, "numArg2", 224, 88, -3.15, 3.15, 3, 0.001, 0,
-                        QStringLiteral("Аргумент числа b"), binary);
-
-    cmbOp = new QComboBox(this);
-    cmbOp->setObjectName(QStringLiteral("cmbOp"));
-    cmbOp->setEditable(false);
-    cmbOp->setFont(FontOfHeight(font(), -20));
-    for (const char* item : {"+", "-", "*", "/"}) {
-        cmbOp->addItem(QString::fromLatin1(item));
-        cmbOp->setItemData(cmbOp->count() - 1, QSize(0, 28), Qt::SizeHintRole);
-    }
-    cmbOp->setCurrentIndex(0);
-    cmbOp->setGeometry(144, 72, 48, 36);
-    cmbOp->setAccessibleDescription(QStringLiteral("Операция"));
-
-    Label8 = MakeLabel(this, "Label8", 287, 75, QStringLiteral("="), -20);
-    lbRes1 = MakeResultLabel(this, "lbRes1", 312, 80, 15, QStringLiteral("Результат операции"));
-    btnRes1 = MakeButton(this, "btnRes1", 360, 40, QStringLiteral("Вычислить операцию"), binary);
-
-    Label9 = MakeLabel(this, "Label9", 24, 120, root, 20);
-    Label10 = MakeLabel(this, "Label10", 8, 160, QStringLiteral("Модуль"), kDefaultFont);
-    Label11 = MakeLabel(this, "Label11", 8, 184, QStringLiteral("Аргумент"), kDefaultFont);
-    Label12 = MakeLabel(this, "Label12", 80, 144, QStringLiteral("Число"), kDefaultFont);
-    numAbs3 = MakeField(this, "numAbs3", 74, 160, 0, 1000000, 3, 0.001, 0,
-                        QStringLiteral("Модуль числа"), root);
-    numArg3 = MakeField(this, "numArg3", 74, 184, -3.15, 3.15, 3, 0.001, 0,
-                        QStringLiteral("Аргумент числа"), root);
-    Label13 = MakeLabel(this, "Label13", 144, 144, QStringLiteral("Степень корня"), kDefaultFont);
-    numN = MakeField(this, "numN", 144, 168, 1, 100000, 0, 1, 2, QStringLiteral("Степень корня"),
-                     root);
-    Label14 = MakeLabel(this, "Label14", 240, 144, QStringLiteral("Номер корня"), kDefaultFont);
-    numK =
-        MakeField(this, "numK", 240, 168, 0, 100000, 0, 1, 0, QStringLiteral("Номер корня"), root);
-    Label15 = MakeLabel(this, "Label15", 334, 144, QStringLiteral("Результат"), kDefaultFont);
-    lbRes2 =
-        MakeResultLabel(this, "lbRes2", 338, 168, kDefaultFont, QStringLiteral("Результат корня"));
-    btnRes2 = MakeButton(this, "btnRes2", 400, 144, QStringLiteral("Вычислить корень"), root);
-
-    QWidget* const tabOrder[] = {numAbs1, numAbs2, numArg1, numArg2, cmbOp,  btnRes1,
-                                 numAbs3, numArg3, numN,    numK,    btnRes2};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    const std::vector<std::string_view> tabOrder = form::TabOrder();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(Find<QWidget>(tabOrder[i - 1]), Find<QWidget>(tabOrder[i]));
     }
 
+    btnRes1 = Find<QPushButton>("btnRes1");
+    btnRes2 = Find<QPushButton>("btnRes2");
+    Label10 = Find<QLabel>("Label10");
+    Label11 = Find<QLabel>("Label11");
+    Label12 = Find<QLabel>("Label12");
+    Label13 = Find<QLabel>("Label13");
+    Label14 = Find<QLabel>("Label14");
+    Label15 = Find<QLabel>("Label15");
+    lbRes2 = Find<QLabel>("lbRes2");
+    Label8 = Find<QLabel>("Label8");
+    Label9 = Find<QLabel>("Label9");
+    lbRes1 = Find<QLabel>("lbRes1");
+    Label1 = Find<QLabel>("Label1");
+    Label2 = Find<QLabel>("Label2");
+    Label3 = Find<QLabel>("Label3");
+    Label4 = Find<QLabel>("Label4");
+    Label5 = Find<QLabel>("Label5");
+    Label6 = Find<QLabel>("Label6");
+    Label7 = Find<QLabel>("Label7");
+    cmbOp = Find<QComboBox>("cmbOp");
+    numAbs1 = Find<TNumberField>("numAbs1");
+    numAbs2 = Find<TNumberField>("numAbs2");
+    numAbs3 = Find<TNumberField>("numAbs3");
+    numArg1 = Find<TNumberField>("numArg1");
+    numArg2 = Find<TNumberField>("numArg2");
+    numArg3 = Find<TNumberField>("numArg3");
+    numN = Find<TNumberField>("numN");
+    numK = Find<TNumberField>("numK");
+}
+
+void TWindow::MakeControl(const form::ControlRow& row,
+                          const platform::NumberSeparators& separators) {
+    switch (row.kind) {
+        case form::ControlKind::label:
+            MakeLabel(this, row);
+            return;
+        case form::ControlKind::resultLabel:
+            MakeResultLabel(this, row);
+            return;
+        case form::ControlKind::realField:
+        case form::ControlKind::integerField: {
+            auto* field = Prepare(new TNumberField(this, row.range, separators), row);
+            Place(field, row.bounds);
+            return;
+        }
+        case form::ControlKind::list:
+            MakeList(this, row);
+            return;
+        case form::ControlKind::button:
+            break;
+    }
+    QPushButton* button = MakeButton(this, row);
     // Guarded here, so that an error never unwinds through Qt's signal frames.
-    connect(btnRes1, &QPushButton::clicked, this,
-            [this] { TApplication::Guard([this] { btnRes1Click(btnRes1); }); });
-    connect(btnRes2, &QPushButton::clicked, this,
-            [this] { TApplication::Guard([this] { btnRes2Click(btnRes2); }); });
+    if (row.onClick == form::Click::btnRes1Click) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { TApplication::Guard([this, button] { btnRes1Click(button); }); });
+    } else if (row.onClick == form::Click::btnRes2Click) {
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { TApplication::Guard([this, button] { btnRes2Click(button); }); });
+    }
+}
 
-    UseSeparators(separators);
+template <typename Control>
+Control* TWindow::Find(std::string_view name) const {
+    auto* control = findChild<Control*>(Text(name), Qt::FindDirectChildrenOnly);
+    // The window is always built from its layout: a control missing there stops the start-up.
+    if (control == nullptr) {
+        qFatal("the layout has no control %.*s", static_cast<int>(name.size()), name.data());
+    }
+    return control;
 }
 
 void TWindow::btnRes1Click(QObject* /*Sender*/) {
-    const TComplex A(numAbs1->Value(), numArg1->Value());
-    const TComplex B(numAbs2->Value(), numArg2->Value());
-    const TComplex Z = [&] {
-        switch (cmbOp->currentIndex()) {
-            case 1:
-                return A - B;
-            case 2:
-                return A * B;
-            case 3:
-                return A / B;
-            default:  // 0: the list always has one of its four items selected
-                return A + B;
-        }
-    }();
-    ShowCaption(lbRes1, ResultLine(Z));
+    Show(lbRes1, form::btnRes1Click({.numAbs1 = numAbs1->Value(),
+                                     .numArg1 = numArg1->Value(),
+                                     .numAbs2 = numAbs2->Value(),
+                                     .numArg2 = numArg2->Value(),
+                                     .cmbOp = cmbOp->currentIndex()}));
 }
 
 void TWindow::btnRes2Click(QObject* /*Sender*/) {
-    const TComplex Z(numAbs3->Value(), numArg3->Value());
-    const TComplex R = Z.Root(numN->IntValue(), numK->IntValue());
-    ShowCaption(lbRes2, ResultLine(R));
+    Show(lbRes2, form::btnRes2Click({.numAbs3 = numAbs3->Value(),
+                                     .numArg3 = numArg3->Value(),
+                                     .numN = numN->IntValue(),
+                                     .numK = numK->IntValue()}));
 }
 
 void TWindow::changeEvent(QEvent* event) {
@@ -207,8 +218,11 @@ bool TWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* r
 
 void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
     SetCurrentDecimalSeparator(separators.decimal);
-    for (TNumberField* field : {numAbs1, numAbs2, numAbs3, numArg1, numArg2, numArg3, numN, numK}) {
-        field->SetSeparators(separators.decimal, separators.thousands);
+    for (const form::ControlRow& row : form::kControls) {
+        if (row.kind == form::ControlKind::realField ||
+            row.kind == form::ControlKind::integerField) {
+            Find<TNumberField>(row.name)->SetSeparators(separators);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
+#include <string_view>
 
+#include "ControlRow.h"
 #include "RegionalSettings.h"
 
 class QComboBox;
@@ -13,15 +14,15 @@ namespace complexcalc {
 
 class TNumberField;
 
-// The calculator window: its controls at their designed places, and the two commands,
-// which read the fields, call the core and set a result label. It keeps no state of its
-// own beyond what the controls show.
+// The calculator window: its controls made by walking the layout table, and the two
+// commands, which read the fields, run the form's command and set a result label. It keeps
+// no state of its own beyond what the controls show.
 class TWindow : public QWidget {
     Q_OBJECT
 
   public:
     // `settings` is read again on every settings change; `separators` are those read at
-    // start-up.
+    // start-up, handed to each field as it is made.
     TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators);
 
     void btnRes1Click(QObject* Sender);
@@ -34,6 +35,9 @@ class TWindow : public QWidget {
 #endif
 
   private:
+    void MakeControl(const form::ControlRow& row, const platform::NumberSeparators& separators);
+    template <typename Control>
+    Control* Find(std::string_view name) const;
     void UseSeparators(const platform::NumberSeparators& separators);
 
     platform::RegionalSettings& settings_;

@@ -29,11 +29,13 @@ struct DialogSeen {
     bool stuck = false;  // the answer did not close the dialog
 };
 
-// Waits for the error dialog of the next command and answers it with `answer`.
-void AnswerDialog(DialogSeen& seen, std::function<void(TErrorDialog*)> answer) {
+// Waits for the error dialog of the next command and answers it with `answer`; checks
+// that `window`, when given, takes no click while the dialog is open.
+void AnswerDialog(DialogSeen& seen, std::function<void(TErrorDialog*)> answer,
+                  TWindow* window = nullptr) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, &seen, answer] {
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, answer, window] {
         auto* box = qobject_cast<TErrorDialog*>(QApplication::activeModalWidget());
         // Answered once it is the active window, as a user sees it.
         if (box == nullptr || !box->isVisible() || QApplication::activeWindow() != box) return;
@@ -50,11 +52,11 @@ void AnswerDialog(DialogSeen& seen, std::function<void(TErrorDialog*)> answer) {
                 << QStringLiteral("%1:%2").arg(button->text()).arg(box->buttonRole(button));
         }
         // While the dialog is open, a click on the main window's other button does nothing.
-        if (Window != nullptr) {
-            auto* lower = Window->findChild<QLabel*>(QStringLiteral("lbRes2"));
+        if (window != nullptr) {
+            auto* lower = window->findChild<QLabel*>(QStringLiteral("lbRes2"));
             // Through the window system, where modality applies.
-            auto* other = Window->findChild<QPushButton*>(QStringLiteral("btnRes2"));
-            QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
+            auto* other = window->findChild<QPushButton*>(QStringLiteral("btnRes2"));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                               other->geometry().center());
             seen.windowBlocked = lower->text().isEmpty();
         }
@@ -131,10 +133,7 @@ class ErrorDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        ui.reset();
-        Window = nullptr;
-    }
+    void cleanup() { ui.reset(); }
 
     void text_data() {
         QTest::addColumn<QString>("message");
@@ -176,7 +175,6 @@ class ErrorDialogTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, lineWithB2);
         ui = std::make_unique<WindowUnderTest>(Separators("."));
-        Window = ui->window.get();
         auto* result = ui->Find<QLabel>("lbRes1");
         QPushButton* button = ui->Button("btnRes1");
         if (succeedFirst) QTest::mouseClick(button, Qt::LeftButton);
@@ -186,7 +184,7 @@ class ErrorDialogTest : public QObject {
         // A state some library could have left: the answer OK must put the working state back.
         platform::SetFpuControlWord(0x027F);
         DialogSeen seen;
-        AnswerDialog(seen, PressOk);
+        AnswerDialog(seen, PressOk, ui->window.get());
         QTest::mouseClick(button, Qt::LeftButton);
 
         QVERIFY(seen.shown);
@@ -201,7 +199,7 @@ class ErrorDialogTest : public QObject {
         QCOMPARE(seen.escapeText, QStringLiteral("Cancel"));
         QVERIFY(seen.windowBlocked);
         // The same click once the dialog is gone reaches the button: the check above can fail.
-        QTest::mouseClick(Window->windowHandle(), Qt::LeftButton, {},
+        QTest::mouseClick(ui->window->windowHandle(), Qt::LeftButton, {},
                           ui->Button("btnRes2")->geometry().center());
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("0+0i = 0*(cos(0) + sin(0))"));
 

@@ -175,9 +175,9 @@ class NumberFieldTest : public QObject {
                                        << ""
                                        << "numArg1"
                                        << "-1e-99999" << 0.0;
-        QTest::newRow("megabyte of digits") << "."
-                                            << ""
-                                            << "numAbs1" << QString(1 << 20, u'9') << 1000000.0;
+        QTest::newRow("longest text of digits") << "."
+                                                << ""
+                                                << "numAbs1" << QString(1000, u'9') << 1000000.0;
         QTest::newRow("separator into integer") << ","
                                                 << ""
                                                 << "numN"
@@ -214,6 +214,52 @@ class NumberFieldTest : public QObject {
         // Pasted text is not filtered, and is not rewritten while the field has the focus.
         QCOMPARE(FieldText(f), pasted);
         QCOMPARE(f->Value(), value);
+    }
+
+    void overlongPasteIsRefusedWhole_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("selectAll");  // otherwise appended to the "3"
+        QTest::addColumn<int>("how");         // 0 Ctrl+V, 1 Shift+Insert, 2 the paste slot
+        QTest::addColumn<QString>("shown");
+        const QString longest(1000, u'7');
+        QTest::newRow("one too many") << 1001 << true << 0 << "3";
+        QTest::newRow("five megabytes") << (5 << 20) << true << 0 << "3";
+        QTest::newRow("appended beyond") << 1000 << false << 0 << "3";
+        QTest::newRow("shift insert") << 1001 << true << 1 << "3";
+        QTest::newRow("context menu slot") << 1001 << true << 2 << "3";
+        QTest::newRow("longest fits") << 1000 << true << 0 << longest;
+        QTest::newRow("appended fits") << 999 << false << 0 << "3" + longest.left(999);
+    }
+
+    void overlongPasteIsRefusedWhole() {
+        QFETCH(int, length);
+        QFETCH(bool, selectAll);
+        QFETCH(int, how);
+        QFETCH(QString, shown);
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TNumberField* f = ui->Field("numAbs1");
+        TypeInto(f, QStringLiteral("3"));
+        QApplication::clipboard()->setText(QString(length, u'7'));
+        if (selectAll) QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        if (how == 0) QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        if (how == 1) QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+        if (how == 2) f->findChild<QLineEdit*>()->paste();
+        // Never cut: a cut paste would be another number.
+        QCOMPARE(FieldText(f), shown);
+        QCOMPARE(f->Value(), shown == "3" ? 3.0 : 1000000.0);
+    }
+
+    void typingStopsAtTheLimit() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TNumberField* f = ui->Field("numAbs1");
+        TypeInto(f, QString(998, u'1'));
+        QTest::keyClicks(f, QStringLiteral("2345"));
+        QCOMPARE(FieldText(f), QString(998, u'1') + "23");
+        // Over a selection a typed character still replaces it.
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QStringLiteral("5"));
+        QCOMPARE(FieldText(f), QStringLiteral("5"));
+        QCOMPARE(f->Value(), 5.0);
     }
 
     void integerValueRoundsHalfToEven_data() {

@@ -106,10 +106,7 @@ class RegionalSeparatorTest : public QObject {
         setenv("LC_ALL", "C", 1);
         const std::unique_ptr<platform::RegionalSettings> settings =
             platform::CreateRegionalSettings();
-        settings->Initialise();
-        const platform::NumberSeparators atStart = settings->Read();
-        SetCurrentDecimalSeparator(atStart.decimal);
-        TWindow window(*settings, atStart);
+        TWindow window(*settings, form::StartUp(*settings));
         window.show();
         auto* modulus = window.findChild<TNumberField*>(QStringLiteral("numAbs3"));
         QCOMPARE(FieldText(modulus), QStringLiteral("0.000"));

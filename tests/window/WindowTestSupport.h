@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "RegionalSettings.h"
+#include "StartUp.h"
 #include "TNumberField.h"
 #include "TWindow.h"
 
@@ -29,8 +30,7 @@ inline platform::NumberSeparators Separators(const char* decimal, const char* th
 struct WindowUnderTest {
     explicit WindowUnderTest(platform::NumberSeparators separators) {
         settings.separators = separators;
-        SetCurrentDecimalSeparator(separators.decimal);
-        window = std::make_unique<TWindow>(settings, separators);
+        window = std::make_unique<TWindow>(settings, form::StartUp(settings));
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) qFatal("the window did not become active");

@@ -7,7 +7,7 @@
 
 #include "DecimalSeparator.h"
 
-namespace complexcalc::fieldtext {
+namespace complexcalc::form {
 
 // Reads the text of a numeric field: optional leading spaces or tabs, an optional sign,
 // digits with at most one `decimal` separator (one digit at least), an optional exponent
@@ -28,4 +28,4 @@ std::string FormatFixed(double value, int decimals, const DecimalSeparator& deci
 // `value` rounded to the nearest integer, a half to the even neighbour, saturated to int32.
 std::int32_t RoundHalfEvenToInt32(double value) noexcept;
 
-}  // namespace complexcalc::fieldtext
+}  // namespace complexcalc::form

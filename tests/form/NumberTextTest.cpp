@@ -5,9 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
-namespace complexcalc::fieldtext {
+#include "Printable.h"
+
+namespace complexcalc::form {
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -23,6 +26,11 @@ struct ParseCase {
     std::string thousands;
     std::optional<double> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << printing::Quoted(c.text) << " with " << printing::Quoted(c.decimal.text());
+    if (!c.thousands.empty()) *out << " and " << printing::Quoted(c.thousands);
+}
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
@@ -128,6 +136,10 @@ struct LimitCase {
     double value, minimum, maximum, expected;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out) {
+    *out << c.value << " within " << c.minimum << " to " << c.maximum;
+}
+
 class LimitToRangeTest : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(LimitToRangeTest, Limits) {
@@ -150,6 +162,11 @@ struct FormatCase {
     DecimalSeparator decimal;
     std::string expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.value << " with " << c.decimals << " decimals after "
+         << printing::Quoted(c.decimal.text());
+}
 
 class FormatFixedTest : public testing::TestWithParam<FormatCase> {};
 
@@ -186,6 +203,10 @@ struct RoundCase {
     std::int32_t expected;
 };
 
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value;
+}
+
 class RoundHalfEvenTest : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundHalfEvenTest, Rounds) {
@@ -205,4 +226,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RoundCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace complexcalc::fieldtext
+}  // namespace complexcalc::form

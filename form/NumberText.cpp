@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace complexcalc::fieldtext {
+namespace complexcalc::form {
 
 namespace {
 
@@ -151,4 +151,4 @@ std::int32_t RoundHalfEvenToInt32(double value) noexcept {
     return static_cast<std::int32_t>(whole);
 }
 
-}  // namespace complexcalc::fieldtext
+}  // namespace complexcalc::form

@@ -1,0 +1,50 @@
+#include "Commands.h"
+
+#include "MathError.h"
+#include "TComplex.h"
+
+namespace complexcalc::form {
+
+namespace {
+
+template <typename Compute>
+CommandResult LineOf(Compute compute) {
+    try {
+        const TComplex Z = compute();
+        // The algebraic text first: both read the separator, and the order is part of the line.
+        std::string line = Z.Algebraic();
+        line += " = ";
+        line += Z.Trigonometric();
+        return {.line = std::move(line), .error = {}};
+    } catch (const EMathError& error) {
+        return {.line = std::nullopt, .error = error.what()};
+    }
+}
+
+}  // namespace
+
+CommandResult btnRes1Click(const OperationFields& fields) {
+    return LineOf([&] {
+        const TComplex A(fields.numAbs1, fields.numArg1);
+        const TComplex B(fields.numAbs2, fields.numArg2);
+        switch (fields.cmbOp) {
+            case 1:
+                return A - B;
+            case 2:
+                return A * B;
+            case 3:
+                return A / B;
+            default:  // 0: the list always has one of its four items selected
+                return A + B;
+        }
+    });
+}
+
+CommandResult btnRes2Click(const RootFields& fields) {
+    return LineOf([&] {
+        const TComplex Z(fields.numAbs3, fields.numArg3);
+        return Z.Root(fields.numN, fields.numK);
+    });
+}
+
+}  // namespace complexcalc::form

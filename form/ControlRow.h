@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "Bounds.h"
+#include "FieldRange.h"
+
+namespace complexcalc::form {
+
+enum class ControlKind { label, resultLabel, realField, integerField, list, button };
+
+// The command a button runs when it is pressed.
+enum class Click { none, btnRes1Click, btnRes2Click };
+
+// One control of the window's layout, as every front-end builds it. Texts are UTF-8.
+struct ControlRow {
+    static constexpr int kDefaultFont = 0;
+    static constexpr int kNoTabStop = -1;
+
+    ControlKind kind = ControlKind::label;
+    std::string_view name{};
+    // Labels size themselves to their caption: theirs are the caption's designed size.
+    Bounds bounds{};
+    std::string_view caption{};
+    std::span<const std::string_view> items{};  // a list's fixed items, the first one selected
+    int itemHeight = 0;                         // a list's item height in pixels
+    // A positive height is the character cell, a negative one the characters themselves.
+    int fontHeight = kDefaultFont;
+    FieldRange range{};  // numeric fields only
+    int tabOrder = kNoTabStop;
+    std::string_view accessibleName{};  // empty: the toolkit's own (a label's caption)
+    std::string_view accessibleDescription{};
+    Click onClick = Click::none;
+};
+
+}  // namespace complexcalc::form

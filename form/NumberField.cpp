@@ -1,0 +1,114 @@
+#include "NumberField.h"
+
+#include <algorithm>
+
+#include "NumberText.h"
+
+namespace complexcalc::form {
+
+namespace {
+
+bool IsContinuationByte(char c) noexcept {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t CharacterCount(std::string_view text) noexcept {
+    std::size_t count = 0;
+    for (char c : text) {
+        if (!IsContinuationByte(c)) ++count;
+    }
+    return count;
+}
+
+// The byte offset of character `index`, or the text's size when it has fewer characters.
+std::size_t ByteOffset(std::string_view text, std::size_t index) noexcept {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i])) continue;
+        if (characters == index) return i;
+        ++characters;
+    }
+    return text.size();
+}
+
+}  // namespace
+
+NumberField::NumberField(const FieldRange& range, const platform::NumberSeparators& separators)
+    : range_(range),
+      separators_(separators),
+      value_(LimitToRange(range.initial, range.minimum, range.maximum)),
+      text_(TextOfValue()) {}
+
+std::int32_t NumberField::IntValue() const noexcept {
+    return RoundHalfEvenToInt32(value_);
+}
+
+std::optional<std::string> NumberField::Typed(std::string_view character,
+                                              std::size_t selected) const {
+    std::string becomes;
+    if (character.size() == 1 && ((character[0] >= '0' && character[0] <= '9') ||
+                                  character[0] == '+' || character[0] == '-')) {
+        becomes = character;
+    } else if (range_.decimals > 0 &&
+               (character == "." || character == "," || character == separators_.decimal.text())) {
+        becomes = separators_.decimal.text();
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t kept = CharacterCount(text_) - std::min(selected, CharacterCount(text_));
+    if (kept + 1 > kMaxLength) return std::nullopt;
+    return becomes;
+}
+
+bool NumberField::Accepts(std::string_view text) const noexcept {
+    return CharacterCount(text) <= kMaxLength;
+}
+
+bool NumberField::Paste(std::string_view pasted, std::size_t start, std::size_t length) {
+    const std::size_t from = ByteOffset(text_, start);
+    const std::size_t to = ByteOffset(text_, start + length);
+    std::string edited = text_.substr(0, from);
+    edited += pasted;
+    edited += std::string_view(text_).substr(to);
+    if (!Accepts(edited)) return false;
+    TextChanged(edited);
+    return true;
+}
+
+void NumberField::TextChanged(std::string_view text) {
+    text_ = text;
+    if (const std::optional<double> number = Read(text_)) value_ = *number;
+}
+
+void NumberField::Step(int steps) {
+    // One rounding to double of the extended sum, as every other formula of the program.
+    const long double sum = static_cast<long double>(value_) +
+                            static_cast<long double>(steps) * static_cast<long double>(range_.step);
+    value_ = LimitToRange(static_cast<double>(sum), range_.minimum, range_.maximum);
+    text_ = TextOfValue();
+}
+
+bool NumberField::FocusLost() {
+    std::string shown = TextOfValue();
+    if (shown == text_) return false;
+    TextChanged(shown);
+    return true;
+}
+
+void NumberField::SetSeparators(const platform::NumberSeparators& separators) {
+    separators_ = separators;
+    text_ = TextOfValue();
+}
+
+std::string NumberField::TextOfValue() const {
+    return FormatFixed(value_, range_.decimals, separators_.decimal);
+}
+
+std::optional<double> NumberField::Read(std::string_view text) const {
+    const std::optional<double> number =
+        ParseNumber(text, separators_.decimal, separators_.thousands);
+    if (!number) return std::nullopt;
+    return LimitToRange(*number, range_.minimum, range_.maximum);
+}
+
+}  // namespace complexcalc::form

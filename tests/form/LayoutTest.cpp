@@ -1,0 +1,136 @@
+#include "Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace complexcalc::form {
+namespace {
+
+bool IsField(const ControlRow& row) {
+    return row.kind == ControlKind::realField || row.kind == ControlKind::integerField;
+}
+
+TEST(LayoutTest, NamesAreUniqueAndCarryTheirKindsPrefix) {
+    std::set<std::string_view> names = {kWindow.name};
+    for (const ControlRow& row : kControls) {
+        EXPECT_TRUE(names.insert(row.name).second) << "twice: " << row.name;
+        const std::string_view prefix = [&] {
+            switch (row.kind) {
+                case ControlKind::label:
+                    return "Label";
+                case ControlKind::resultLabel:
+                    return "lb";
+                case ControlKind::realField:
+                case ControlKind::integerField:
+                    return "num";
+                case ControlKind::list:
+                    return "cmb";
+                case ControlKind::button:
+                    return "btn";
+            }
+            return "?";
+        }();
+        EXPECT_TRUE(row.name.starts_with(prefix)) << row.name << " is no " << prefix;
+    }
+}
+
+TEST(LayoutTest, TabStopsAreTheOperatedControlsNumberedWithoutGaps) {
+    std::vector<int> orders;
+    for (const ControlRow& row : kControls) {
+        const bool operated =
+            row.kind != ControlKind::label && row.kind != ControlKind::resultLabel;
+        EXPECT_EQ(row.tabOrder != ControlRow::kNoTabStop, operated) << row.name;
+        if (operated) orders.push_back(row.tabOrder);
+    }
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        EXPECT_EQ(orders[i], static_cast<int>(i)) << "tab order " << i;
+    }
+}
+
+TEST(LayoutTest, TabOrderRunsThroughTheUpperPanelFirstModuliBeforeArguments) {
+    const std::vector<std::string_view> expected = {"numAbs1", "numAbs2", "numArg1", "numArg2",
+                                                    "cmbOp",   "btnRes1", "numAbs3", "numArg3",
+                                                    "numN",    "numK",    "btnRes2"};
+    EXPECT_EQ(TabOrder(), expected);
+}
+
+TEST(LayoutTest, FieldRangesHoldTheirInitialValueAndIntegersAreWhole) {
+    for (const ControlRow& row : kControls) {
+        if (!IsField(row)) continue;
+        const FieldRange& r = row.range;
+        EXPECT_LT(r.minimum, r.maximum) << row.name;
+        EXPECT_GE(r.initial, r.minimum) << row.name;
+        EXPECT_LE(r.initial, r.maximum) << row.name;
+        EXPECT_GT(r.step, 0) << row.name;
+        if (row.kind == ControlKind::integerField) {
+            EXPECT_EQ(r.decimals, 0) << row.name;
+            for (double v : {r.minimum, r.maximum, r.step, r.initial}) {
+                EXPECT_EQ(v, std::floor(v)) << row.name;
+            }
+        } else {
+            EXPECT_GT(r.decimals, 0) << row.name;
+        }
+    }
+}
+
+TEST(LayoutTest, EachCommandHasOneButtonAndOnlyButtonsRunCommands) {
+    int operation = 0;
+    int root = 0;
+    for (const ControlRow& row : kControls) {
+        if (row.kind != ControlKind::button) {
+            EXPECT_EQ(row.onClick, Click::none) << row.name;
+            continue;
+        }
+        EXPECT_NE(row.onClick, Click::none) << row.name;
+        operation += row.onClick == Click::btnRes1Click;
+        root += row.onClick == Click::btnRes2Click;
+    }
+    EXPECT_EQ(operation, 1);
+    EXPECT_EQ(root, 1);
+}
+
+TEST(LayoutTest, OnlyTheListHasItemsAndEveryOperatedControlIsDescribed) {
+    for (const ControlRow& row : kControls) {
+        if (row.kind == ControlKind::list) {
+            EXPECT_FALSE(row.items.empty()) << row.name;
+            EXPECT_GT(row.itemHeight, 0) << row.name;
+        } else {
+            EXPECT_TRUE(row.items.empty()) << row.name;
+        }
+        if (IsField(row) || row.kind == ControlKind::button) {
+            EXPECT_FALSE(row.accessibleName.empty()) << row.name;
+            EXPECT_TRUE(row.accessibleDescription == kBinaryPanel ||
+                        row.accessibleDescription == kRootPanel)
+                << row.name;
+        }
+    }
+}
+
+TEST(LayoutTest, EveryControlLiesInsideTheClientArea) {
+    for (const ControlRow& row : kControls) {
+        const Bounds& b = row.bounds;
+        EXPECT_GE(b.left, 0) << row.name;
+        EXPECT_GE(b.top, 0) << row.name;
+        EXPECT_GT(b.width, 0) << row.name;
+        EXPECT_GT(b.height, 0) << row.name;
+        EXPECT_LE(b.left + b.width, kWindow.bounds.width) << row.name;
+        EXPECT_LE(b.top + b.height, kWindow.bounds.height) << row.name;
+    }
+}
+
+TEST(LayoutTest, FindsAControlByName) {
+    const ControlRow* row = FindControl("numN");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, ControlKind::integerField);
+    EXPECT_EQ(FindControl("numX"), nullptr);
+}
+
+}  // namespace
+}  // namespace complexcalc::form

@@ -1,0 +1,39 @@
+#include "StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DecimalSeparator.h"
+#include "Fpu.h"
+
+namespace complexcalc::form {
+namespace {
+
+// Settings that record the order of the calls made on them.
+class RecordingSettings final : public platform::RegionalSettings {
+  public:
+    void Initialise() override { calls.push_back("Initialise"); }
+    platform::NumberSeparators Read() override {
+        calls.push_back("Read");
+        return {DecimalSeparator(","), "\xC2\xA0"};
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST(StartUpTest, SetsTheUnitAndTheSeparatorAndHandsTheSeparatorsOn) {
+    platform::SetFpuControlWord(0x027F);  // double precision, as a library could leave it
+    RecordingSettings settings;
+    const platform::NumberSeparators separators = StartUp(settings);
+    EXPECT_EQ(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
+    EXPECT_EQ(settings.calls, (std::vector<std::string>{"Initialise", "Read"}));
+    EXPECT_EQ(separators.decimal, DecimalSeparator(","));
+    EXPECT_EQ(separators.thousands, "\xC2\xA0");
+    EXPECT_EQ(CurrentDecimalSeparator(), DecimalSeparator(","));
+    SetCurrentDecimalSeparator(DecimalSeparator());
+}
+
+}  // namespace
+}  // namespace complexcalc::form

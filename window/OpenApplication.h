@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "TApplication.h"
+
+namespace complexcalc {
+
+// Makes the application object. When it cannot open a window (no X display, or a dead
+// one), prints one line saying why and ends the process with status 1, instead of Qt's
+// abort(); Qt's own lines about the failure are not shown. Other messages Qt gives while it
+// starts are passed on once it has started.
+std::unique_ptr<TApplication> OpenApplication(int& argc, char** argv);
+
+}  // namespace complexcalc
