@@ -1,0 +1,379 @@
+// Drives the Windows calculator as a user does, with real keyboard and mouse input, and
+// checks what it shows: the start state, both commands, the field rules, the error dialog,
+// the keyboard, the regional separator and its change at run time.
+// win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
+// has; GROUP runs one group of checks alone ("start state", ...).
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "form/Layout.h"
+#include "tests/cases/CommandCases.h"
+#include "tests/win32/Check.h"
+#include "tests/win32/TProgram.h"
+#include "win32/Utf.h"
+
+using complexcalc::win32::Widen;
+using namespace complexcalc::win32test;
+namespace cases = complexcalc::cases;
+
+namespace {
+
+std::wstring program;
+std::string decimal;
+
+// `text` with every "." replaced by this run's separator.
+std::string Local(std::string_view text) {
+    std::string local;
+    for (char c : text) {
+        if (c == '.') {
+            local += decimal;
+        } else {
+            local += c;
+        }
+    }
+    return local;
+}
+
+bool Shows(HWND control, const std::string& expected) {
+    return TProgram::WaitFor([&] { return TProgram::Text(control) == expected; }, 2000);
+}
+
+void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when) {
+    HWND control = p.Control(name);
+    Shows(control, expected);
+    const std::string shown = TProgram::Text(control);
+    Check(shown == expected, "%s: %.*s shows \"%s\", not \"%s\"", when,
+          static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
+}
+
+// A line that starts with "=" is only the end of the shown one.
+bool LineMatches(std::string_view shown, std::string_view expected) {
+    if (!expected.empty() && expected.front() == '=') {
+        return shown.size() > expected.size() && shown.ends_with(expected) &&
+               shown[shown.size() - expected.size() - 1] == ' ';
+    }
+    return shown == expected;
+}
+
+void Select(TProgram& p, int index) {
+    // The list opens on a click; the arrow keys move its selection and Return takes it.
+    HWND list = p.Control("cmbOp");
+    p.Click(list);
+    for (int i = 0; i < 4; ++i) p.Key(VK_UP);
+    for (int i = 0; i < index; ++i) p.Key(VK_DOWN);
+    p.Key(VK_RETURN);
+    TProgram::WaitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; }, 2000);
+}
+
+void StartState() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    Check(TProgram::Text(p.Window()) == "Калькулятор комплексных чисел", "caption \"%s\"",
+          TProgram::Text(p.Window()).c_str());
+    RECT client{};
+    GetClientRect(p.Window(), &client);
+    POINT origin{0, 0};
+    ClientToScreen(p.Window(), &origin);
+    Check(client.right == 706 && client.bottom == 245, "client area %ld x %ld", client.right,
+          client.bottom);
+    Check(origin.x == 270 && origin.y == 366, "client area at %ld,%ld", origin.x, origin.y);
+    for (const char* name : {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
+        CheckShows(p, name, Local("0.000"), "at start");
+    }
+    CheckShows(p, "numN", "2", "at start");
+    CheckShows(p, "numK", "0", "at start");
+    Check(SendMessageW(p.Control("cmbOp"), CB_GETCURSEL, 0, 0) == 0,
+          "an operation other than + selected");
+    CheckShows(p, "cmbOp", "+", "at start");
+    for (const char* name : {"lbRes1", "lbRes2"}) {
+        const RECT r = p.Bounds(p.Control(name));
+        Check(TProgram::Text(p.Control(name)).empty() && r.right - r.left == 1 &&
+                  r.bottom - r.top == 1,
+              "%s is \"%s\", %ld x %ld", name, TProgram::Text(p.Control(name)).c_str(),
+              r.right - r.left, r.bottom - r.top);
+    }
+    // Every control at its designed place (labels and the list keep their left and top).
+    for (const auto& row : complexcalc::form::kControls) {
+        const RECT r = p.Bounds(p.Control(row.name));
+        Check(r.left == row.bounds.left && r.top == row.bounds.top, "%.*s at %ld,%ld",
+              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top);
+    }
+    PostMessageW(p.Window(), WM_CLOSE, 0, 0);
+    Check(p.WaitForExit() == 0, "closing the window does not end the program with exit code 0");
+}
+
+void Operations() {
+    for (const cases::OperationCase& c : cases::kOperationCases) {
+        if (c.decimal != decimal) continue;
+        TProgram p(program);
+        if (!Check(p.Started(), "the program showed no window")) return;
+        const char* names[] = {"numAbs1", "numArg1", "numAbs2", "numArg2"};
+        for (int i = 0; i < 4; ++i) {
+            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
+        }
+        Select(p, c.operation);
+        HWND result = p.Control("lbRes1");
+        p.Click(p.Control("btnRes1"));
+        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
+        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes1 shows \"%s\"",
+              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
+        const RECT r = p.Bounds(result);
+        Check(r.left == 312 && r.top == 80 && r.right - r.left > 1, "lbRes1 at %ld,%ld, %ld wide",
+              r.left, r.top, r.right - r.left);
+        Check(TProgram::Text(p.Control("lbRes2")).empty(), "the upper button changed lbRes2");
+    }
+}
+
+void Roots() {
+    if (decimal != ".") return;
+    for (const cases::RootCase& c : cases::kRootCases) {
+        TProgram p(program);
+        if (!Check(p.Started(), "the program showed no window")) return;
+        const char* names[] = {"numAbs3", "numArg3", "numN", "numK"};
+        for (int i = 0; i < 4; ++i) {
+            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
+        }
+        HWND result = p.Control("lbRes2");
+        p.Click(p.Control("btnRes2"));
+        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
+        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes2 shows \"%s\"",
+              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
+        CheckShows(p, "numN", std::string(c.degreeShown), "after the root");
+        Check(TProgram::Text(p.Control("lbRes1")).empty(), "the lower button changed lbRes1");
+    }
+}
+
+void FieldRules() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    // Typing: digits, signs and the separator pass, "." and "," become the separator,
+    // letters and an exponent's "e" are ignored; an integer field takes no separator.
+    p.TypeInto("numAbs1", L"1a2,5e3x");
+    CheckShows(p, "numAbs1", Local("12.53"), "typed 1a2,5e3x");
+    p.TypeInto("numN", L"3.5");
+    CheckShows(p, "numN", "35", "typed 3.5 into the degree");
+    // Characters typed with Alt held are no typing.
+    p.TypeInto("numAbs2", L"7");
+    p.Key('5', VK_MENU);
+    CheckShows(p, "numAbs2", "7", "Alt+5");
+
+    // A value beyond the range is kept while typing and snaps back when the focus leaves.
+    p.TypeInto("numArg1", L"5");
+    CheckShows(p, "numArg1", "5", "typed 5");
+    p.Key(VK_TAB);
+    CheckShows(p, "numArg1", Local("3.150"), "after Tab");
+    p.TypeInto("numAbs3", L"-7");
+    p.Key(VK_TAB);
+    CheckShows(p, "numAbs3", Local("0.000"), "-7 after Tab");
+    // An empty field keeps its value and shows it again.
+    p.TypeInto("numAbs2", L"");
+    p.Key(VK_TAB);
+    CheckShows(p, "numAbs2", Local("7.000"), "emptied");
+
+    // The arrows (the upper and the lower half) and the Up and Down keys step, limited to
+    // the range.
+    RECT arrows{};
+    GetClientRect(p.Arrows("numArg3"), &arrows);
+    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, arrows.bottom / 4);
+    CheckShows(p, "numArg3", Local("0.001"), "up arrow at 0");
+    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, 3 * arrows.bottom / 4);
+    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, 3 * arrows.bottom / 4);
+    CheckShows(p, "numArg3", Local("-0.001"), "down arrow twice at 0.001");
+    p.Click(p.Control("numK"));
+    p.Key(VK_DOWN);
+    CheckShows(p, "numK", "0", "Down at the minimum");
+    p.Key(VK_UP);
+    p.Key(VK_UP);
+    CheckShows(p, "numK", "2", "Up twice");
+    p.TypeInto("numArg1", L"3.15");
+    p.Key(VK_UP);
+    CheckShows(p, "numArg1", Local("3.150"), "Up at the maximum");
+
+    // The integer read: 2.5 pasted into numK is the root 2 (half to even), shown as 2.
+    p.TypeInto("numAbs3", L"1");
+    p.TypeInto("numArg3", L"0");
+    p.TypeInto("numN", L"4");
+    p.Paste("numK", Widen(Local("2.5")));
+    CheckShows(p, "numK", Local("2.5"), "pasted 2.5");
+    p.Click(p.Control("btnRes2"));
+    CheckShows(p, "numK", "2", "2.5 after the press");
+    const std::string line = TProgram::Text(p.Control("lbRes2"));
+    Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
+          "root 2.5 of 4 shows \"%s\"", line.c_str());
+
+    // A paste longer than the field takes is refused whole.
+    p.TypeInto("numAbs1", L"12");
+    p.Paste("numAbs1", std::wstring(1001, L'1'));
+    CheckShows(p, "numAbs1", "12", "a paste of 1001 digits");
+    p.Paste("numAbs1", std::wstring(1000, L'1'));
+    Check(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
+          static_cast<int>(TProgram::Text(p.Control("numAbs1")).size()));
+}
+
+void Keyboard() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    const char* order[] = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",   "btnRes1",
+                           "numAbs3", "numArg3", "numN",    "numK",    "btnRes2", "numAbs1"};
+    p.Click(p.Control("numAbs1"));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        p.Key(VK_TAB);
+        TProgram::WaitFor([&] { return p.Focus() == p.Control(order[i]); }, 2000);
+        Check(p.Focus() == p.Control(order[i]), "Tab after %s does not reach %s", order[i - 1],
+              order[i]);
+    }
+    p.Key(VK_TAB, VK_SHIFT);
+    TProgram::WaitFor([&] { return p.Focus() == p.Control("btnRes2"); }, 2000);
+    Check(p.Focus() == p.Control("btnRes2"), "Shift+Tab from numAbs1 does not reach btnRes2");
+    // Return on a focused button presses it, as Space does.
+    p.Key(VK_RETURN);
+    Check(Shows(p.Control("lbRes2"), "0+0i = 0*(cos(0) + sin(0))"), "Return on btnRes2: \"%s\"",
+          TProgram::Text(p.Control("lbRes2")).c_str());
+    p.TypeInto("numAbs1", L"1");
+    p.Key(VK_TAB);
+    for (int i = 0; i < 4; ++i) p.Key(VK_TAB);
+    Check(p.Focus() == p.Control("btnRes1"), "four Tabs from numAbs2 miss btnRes1");
+    p.Key(VK_SPACE);
+    Check(Shows(p.Control("lbRes1"), Local("1+0i = 1*(cos(0) + sin(0))")),
+          "Space on btnRes1: \"%s\"", TProgram::Text(p.Control("lbRes1")).c_str());
+}
+
+// a / b with b's modulus 0; the dialog that opens, or nullptr.
+HWND DivideByZero(TProgram& p, const wchar_t* dividend) {
+    p.TypeInto("numAbs1", dividend);
+    Select(p, 3);
+    p.Click(p.Control("btnRes1"));
+    return p.WaitForDialog();
+}
+
+void ErrorDialog() {
+    {
+        TProgram p(program);
+        if (!Check(p.Started(), "the program showed no window")) return;
+        HWND dialog = DivideByZero(p, L"1");
+        if (Check(dialog != nullptr, "1 / 0 opened no dialog")) {
+            Check(TProgram::Text(dialog) == "complexcalc", "dialog caption \"%s\"",
+                  TProgram::Text(dialog).c_str());
+            const std::string text = TProgram::Text(GetDlgItem(dialog, 102));
+            Check(text ==
+                      "Division by zero.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+                      "Press Cancel to kill the program.",
+                  "dialog text \"%s\"", text.c_str());
+            Check(TProgram::Text(GetDlgItem(dialog, IDOK)) == "&OK" &&
+                      TProgram::Text(GetDlgItem(dialog, IDCANCEL)) == "Cancel",
+                  "buttons \"%s\" and \"%s\"", TProgram::Text(GetDlgItem(dialog, IDOK)).c_str(),
+                  TProgram::Text(GetDlgItem(dialog, IDCANCEL)).c_str());
+            Check((GetWindowLongW(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON,
+                  "OK is not the default button");
+            Check(SendDlgItemMessageW(dialog, 101, STM_GETICON, 0, 0) != 0,
+                  "no icon in the dialog");
+            Check(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
+            // OK returns to the window as it was.
+            p.Key(VK_RETURN);
+            Check(TProgram::WaitFor([&] { return !IsWindow(dialog); }),
+                  "Return did not close the dialog");
+            Check(TProgram::Text(p.Control("lbRes1")).empty(),
+                  "lbRes1 changed by a failed press: \"%s\"",
+                  TProgram::Text(p.Control("lbRes1")).c_str());
+            CheckShows(p, "numAbs1", Local("1.000"), "after OK");
+            Check(p.WaitForExit(200) == STILL_ACTIVE, "OK ended the program");
+        }
+        HWND invalid = DivideByZero(p, L"0");
+        if (Check(invalid != nullptr, "0 / 0 opened no dialog")) {
+            const std::string text = TProgram::Text(GetDlgItem(invalid, 102));
+            Check(text.rfind("Invalid floating point operation.\r\n", 0) == 0, "0 / 0: \"%s\"",
+                  text.c_str());
+            p.Click(GetDlgItem(invalid, IDOK));
+            TProgram::WaitFor([&] { return !IsWindow(invalid); });
+        }
+        // After OK the next press computes normally.
+        p.TypeInto("numAbs2", L"2");
+        p.Click(p.Control("btnRes1"));
+        Check(Shows(p.Control("lbRes1"), "0+0i = 0*(cos(0) + sin(0))"), "0 / 2 after OK: \"%s\"",
+              TProgram::Text(p.Control("lbRes1")).c_str());
+    }
+    // Cancel, Escape and the close button end the program with exit code 0.
+    for (const char* choice : {"Cancel", "Escape", "close"}) {
+        TProgram p(program);
+        if (!Check(p.Started(), "the program showed no window")) return;
+        HWND dialog = DivideByZero(p, L"1");
+        if (!Check(dialog != nullptr, "no dialog for %s", choice)) continue;
+        if (std::string_view(choice) == "Cancel") {
+            p.Click(GetDlgItem(dialog, IDCANCEL));
+        } else if (std::string_view(choice) == "Escape") {
+            p.Key(VK_ESCAPE);
+        } else {
+            PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        const DWORD code = p.WaitForExit();
+        Check(code == 0, "%s: exit code %lu", choice, code);
+    }
+}
+
+// The separator setter next to this driver: win32_separator-comma.dll or -stop.dll.
+std::wstring SeparatorSetter(bool comma) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + (comma ? L"win32_separator-comma.dll" : L"win32_separator-stop.dll");
+}
+
+// The user's decimal separator changed while the program runs, and announced as Windows does.
+void ChangeSeparator(TProgram& p, bool comma) {
+    Check(p.LoadInto(SeparatorSetter(comma)), "the separator could not be changed");
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 3000, &result);
+}
+
+void SeparatorChange() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    const bool comma = decimal != ",";
+    const std::string other = comma ? "," : ".";
+    ChangeSeparator(p, comma);
+    CheckShows(p, "numAbs1", "0" + other + "000", "after the separator changed");
+    p.Click(p.Control("btnRes1"));
+    const std::string line = TProgram::Text(p.Control("lbRes1"));
+    Check(line.find("1" + other + "5707963267949") != std::string::npos,
+          "the line after the change: \"%s\"", line.c_str());
+    ChangeSeparator(p, !comma);
+    CheckShows(p, "numAbs1", Local("0.000"), "after the separator came back");
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: win32_driver PROGRAM DECIMAL [GROUP]\n", stderr);
+        return 2;
+    }
+    const std::string only = argc == 4 ? complexcalc::win32::Narrow(argv[3]) : std::string();
+    program = argv[1];
+    decimal = complexcalc::win32::Narrow(argv[2]);
+    const struct {
+        const char* name;
+        void (*run)();
+    } groups[] = {{"start state", StartState},
+                  {"operations", Operations},
+                  {"roots", Roots},
+                  {"field rules", FieldRules},
+                  {"keyboard", Keyboard},
+                  {"error dialog", ErrorDialog},
+                  {"separator change", SeparatorChange}};
+    for (const auto& group : groups) {
+        if (!only.empty() && only != group.name) continue;
+        const int failedBefore = Checks().failed;
+        group.run();
+        std::printf("%s: %s\n", group.name, Checks().failed == failedBefore ? "passed" : "FAILED");
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);
+    return Checks().failed == 0 ? 0 : 1;
+}

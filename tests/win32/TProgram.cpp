@@ -1,0 +1,261 @@
+#include "tests/win32/TProgram.h"
+
+#include <vector>
+
+#include "form/Layout.h"
+#include "win32/ControlIds.h"
+#include "win32/Utf.h"
+
+namespace complexcalc::win32test {
+
+namespace {
+
+void SendKey(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+}  // namespace
+
+TProgram::TProgram(const std::wstring& executable) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + executable + L"\"";
+    if (!CreateProcessW(executable.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process_)) {
+        return;
+    }
+    WaitForInputIdle(process_.hProcess, 10000);
+    WaitFor(
+        [&] {
+            Search search{process_.dwProcessId, nullptr};
+            EnumWindows(
+                [](HWND window, LPARAM parameter) -> BOOL {
+                    auto* s = reinterpret_cast<Search*>(parameter);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t name[64] = {};
+                    GetClassNameW(window, name, 64);
+                    if (owner == s->process && lstrcmpW(name, win32::kWindowClass) == 0 &&
+                        IsWindowVisible(window)) {
+                        s->found = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            window_ = search.found;
+            return window_ != nullptr;
+        },
+        15000);
+    if (window_ != nullptr) {
+        SetForegroundWindow(window_);
+        Settle();
+    }
+}
+
+TProgram::~TProgram() {
+    if (process_.hProcess == nullptr) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 3000) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, 3000);
+        }
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND TProgram::Control(std::string_view name) const {
+    const form::ControlRow* row = form::FindControl(name);
+    return row == nullptr ? nullptr : GetDlgItem(window_, win32::ControlId(*row));
+}
+
+HWND TProgram::Arrows(std::string_view name) const {
+    const form::ControlRow* row = form::FindControl(name);
+    return row == nullptr ? nullptr : GetDlgItem(window_, win32::ArrowsId(*row));
+}
+
+HWND TProgram::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(process_.dwThreadId, &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+std::string TProgram::Text(HWND window) {
+    std::vector<wchar_t> text(4096);
+    const LRESULT length =
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return win32::Narrow(std::wstring_view(text.data(), static_cast<std::size_t>(length)));
+}
+
+RECT TProgram::Bounds(HWND control) const {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void TProgram::ClickAt(HWND control, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(control, &point);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, width - 1);
+        input.mi.dy = MulDiv(point.y, 65535, height - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+    Settle();
+}
+
+void TProgram::Click(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    ClickAt(control, client.right / 2, client.bottom / 2);
+}
+
+void TProgram::Type(std::wstring_view text) {
+    for (wchar_t unit : text) {
+        INPUT inputs[2]{};
+        for (INPUT& input : inputs) {
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = unit;
+            input.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, inputs, sizeof(INPUT));
+    }
+    Settle();
+}
+
+void TProgram::Key(WORD key, WORD modifier) {
+    if (modifier != 0) SendKey(modifier, false);
+    SendKey(key, false);
+    SendKey(key, true);
+    if (modifier != 0) SendKey(modifier, true);
+    Settle();
+}
+
+void TProgram::TypeInto(std::string_view field, std::wstring_view text) {
+    Click(Control(field));
+    Key(VK_HOME);
+    Key(VK_END, VK_SHIFT);
+    if (text.empty()) {
+        Key(VK_BACK);
+    } else {
+        Type(text);
+    }
+}
+
+void TProgram::Paste(std::string_view field, std::wstring_view text) {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+        text.copy(copy, text.size());
+        copy[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+    }
+    Click(Control(field));
+    Key(VK_HOME);
+    Key(VK_END, VK_SHIFT);
+    Key('V', VK_CONTROL);
+}
+
+bool TProgram::WaitFor(const std::function<bool()>& done, int milliseconds) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    for (;;) {
+        if (done()) return true;
+        if (GetTickCount64() > end) return false;
+        Sleep(20);
+    }
+}
+
+void TProgram::Settle() const {
+    // Input reaches the program's queue behind what is already there; a round trip through
+    // its window procedure after a pause lets it take everything sent so far.
+    Sleep(60);
+    DWORD_PTR result = 0;
+    if (window_ != nullptr) {
+        SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+    }
+    Sleep(20);
+}
+
+HWND TProgram::WaitForDialog(int milliseconds) const {
+    HWND dialog = nullptr;
+    WaitFor(
+        [&] {
+            Search search{process_.dwProcessId, nullptr};
+            EnumWindows(
+                [](HWND window, LPARAM parameter) -> BOOL {
+                    auto* s = reinterpret_cast<Search*>(parameter);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (owner == s->process && lstrcmpW(name, L"#32770") == 0 &&
+                        IsWindowVisible(window)) {
+                        s->found = window;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            dialog = search.found;
+            return dialog != nullptr;
+        },
+        milliseconds);
+    return dialog;
+}
+
+bool TProgram::LoadInto(const std::wstring& path) const {
+    const SIZE_T bytes = (path.size() + 1) * sizeof(wchar_t);
+    void* remote =
+        VirtualAllocEx(process_.hProcess, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    if (remote == nullptr) return false;
+    bool loaded = false;
+    if (WriteProcessMemory(process_.hProcess, remote, path.c_str(), bytes, nullptr)) {
+        // The system's libraries sit at the same address in every process.
+        auto* load = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+        if (HANDLE thread =
+                CreateRemoteThread(process_.hProcess, nullptr, 0, load, remote, 0, nullptr)) {
+            DWORD result = 0;
+            loaded = WaitForSingleObject(thread, 10000) == WAIT_OBJECT_0 &&
+                     GetExitCodeThread(thread, &result) && result != 0;
+            CloseHandle(thread);
+        }
+    }
+    VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+    return loaded;
+}
+
+DWORD TProgram::WaitForExit(int milliseconds) const {
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0) {
+        return STILL_ACTIVE;
+    }
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+}  // namespace complexcalc::win32test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace complexcalc::win32test {
+
+// One run of the calculator, driven like a user does: real keyboard and mouse input through
+// SendInput, and what it shows read back through window texts. Ended when destroyed.
+class TProgram {
+  public:
+    explicit TProgram(const std::wstring& executable);
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    bool Started() const noexcept { return window_ != nullptr; }
+    HWND Window() const noexcept { return window_; }
+    // The control of the layout's row `name` (a field's edit), and a field's arrows.
+    HWND Control(std::string_view name) const;
+    HWND Arrows(std::string_view name) const;
+    // The control that has the keyboard focus in the program.
+    HWND Focus() const;
+
+    // A window's text, as UTF-8.
+    static std::string Text(HWND window);
+    // A control's place and size in the window's client area.
+    RECT Bounds(HWND control) const;
+
+    void Click(HWND control);
+    void ClickAt(HWND control, int x, int y);
+    void Type(std::wstring_view text);
+    void Key(WORD key, WORD modifier = 0);
+    // Selects the whole text of a field with the keyboard and types `text` over it.
+    void TypeInto(std::string_view field, std::wstring_view text);
+    void Paste(std::string_view field, std::wstring_view text);
+
+    // Waits up to `milliseconds` for `done`; returns whether it came true.
+    static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
+    // Lets the program handle what was sent to it before a check that nothing changed.
+    void Settle() const;
+
+    // The program's error dialog once it is open; nullptr if none opens in time.
+    HWND WaitForDialog(int milliseconds = 3000) const;
+    // Loads the library `path` into the program's process and waits until its start-up has run.
+    bool LoadInto(const std::wstring& path) const;
+
+    // The exit code once the program has ended; STILL_ACTIVE if it is still running.
+    DWORD WaitForExit(int milliseconds = 5000) const;
+
+  private:
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+}  // namespace complexcalc::win32test

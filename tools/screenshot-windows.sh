@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the Windows program under Wine on a virtual X server, computes in both panels by
+# typing into it as a user would (xdotool), and writes the window's picture to
+# docs/screenshot-windows.png. Usage: tools/screenshot-windows.sh [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+output=${1:-docs/screenshot-windows.png}
+source tools/packages.sh
+ensure_packages wine64 xvfb xauth xdotool x11-utils imagemagick
+bash tools/build-windows.sh >/dev/null
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" WINEPREFIX="$work/prefix" WINEDEBUG=-all
+timeout 300 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+
+# A comma locale shows the regional separator at work; a typed "." becomes ",".
+LC_ALL=ru_RU.UTF-8 /usr/lib/wine/wine64 build-windows/complexcalc.exe &
+window=$(xdotool search --sync --onlyvisible --name 'Калькулятор комплексных чисел' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 1
+
+# The first field takes the focus with a click; Tab walks the tab order and selects the next
+# field's text, as in a dialog.
+geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+  /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
+xdotool mousemove --window "$window" 90 75 click 1
+xdotool key Home shift+End && xdotool type --delay 30 '2'
+xdotool key Tab && xdotool type --delay 30 '1.5'
+xdotool key Tab && xdotool type --delay 30 '0.785'
+xdotool key Tab && xdotool type --delay 30 -- '-0.5'
+xdotool key Tab Down Down   # cmbOp: "*"
+xdotool key Tab space       # btnRes1
+xdotool key Tab && xdotool type --delay 30 '16'
+xdotool key Tab && xdotool type --delay 30 '1'
+xdotool key Tab && xdotool type --delay 30 '4'
+xdotool key Tab && xdotool type --delay 30 '1'
+xdotool key Tab space       # btnRes2
+sleep 0.5
+
+mkdir -p "$(dirname "$output")"
+import -window root -crop "$geometry" +repage "$output"
+echo "wrote $output ($geometry)"

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on a virtual X server with a Wine prefix of its own: built by
+# tools/build-windows.sh, checked to need only the DLLs that Windows ships, driven by its test
+# driver with real keyboard and mouse input in a full-stop and a comma locale, and installed,
+# started and uninstalled silently by its installer, leaving nothing behind.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/packages.sh
+ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
+
+bash tools/build-windows.sh win32_tests >/dev/null
+out="$PWD/build-windows"
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+log="$out/stage.log"
+: >"$log"
+
+# Every DLL it imports must be one that Windows itself ships.
+imports=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" | awk '/DLL Name:/ {print $3}')
+unexpected=$(grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' \
+  <<<"$imports" || true)
+if [ -n "$unexpected" ]; then
+  echo "complexcalc.exe imports DLLs that Windows does not ship: $unexpected" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+  WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" WINEPREFIX="$work/prefix" WINEDEBUG=-all
+unset WAYLAND_DISPLAY
+if ! timeout 300 "$wine" wineboot -i >>"$log" 2>&1; then
+  cat "$log"
+  echo "Wine could not make its prefix" >&2
+  exit 1
+fi
+
+for l in de_DE; do
+  if ! locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$"; then localedef -i "$l" -f UTF-8 "$l.UTF-8"; fi
+done
+
+drive() {  # drive LOCALE DECIMAL PROGRAM [GROUP]
+  local locale=$1 decimal=$2 program=$3
+  shift 3
+  if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_driver.exe" "$program" "$decimal" \
+      "$@" >"$work/driver.log" 2>&1; then
+    tr -d '\r' <"$work/driver.log"
+    echo "the Windows program failed its checks in $locale" >&2
+    return 1
+  fi
+  tr -d '\r' <"$work/driver.log" >>"$log"
+  tr -d '\r' <"$work/driver.log" | tail -n 1
+}
+
+# A Unix path as Wine names it: C: is the prefix's drive_c, Z: the Unix root.
+windows_path() {
+  local path=$1
+  if [[ $path == "$WINEPREFIX/drive_c/"* ]]; then
+    path="C:/${path#"$WINEPREFIX/drive_c/"}"
+  else
+    path="Z:$path"
+  fi
+  echo "${path//\//\\}"
+}
+
+status=0
+exe=$(windows_path "$out/complexcalc.exe")
+summary_stop=$(drive C.UTF-8 . "$exe") || status=1
+summary_comma=$(drive de_DE.UTF-8 , "$exe") || status=1
+
+# The installer, silently, for all users and then for the current user; each time the
+# installed program starts and closes, and the uninstaller leaves nothing behind.
+leftovers() {
+  find "$WINEPREFIX/drive_c" \( -iname '*complexcalc*' -o -iname 'Калькулятор*' \) 2>/dev/null |
+    grep -v '/windows/temp/' || true
+  for root in HKLM HKCU; do
+    for key in 'Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.complexcalc.Calculator' \
+               'Software\ru.complexcalc.Calculator'; do
+      "$wine" reg query "$root\\$key" >/dev/null 2>&1 && echo "$root\\$key"
+    done
+  done
+}
+install_check() {  # install_check MODE FOLDER
+  local mode=$1 folder=$2
+  "$wine" "$(windows_path "$out/complexcalc-setup.exe")" /S "/$mode" && "$wineserver" -w
+  local installed="$folder/complexcalc/complexcalc.exe"
+  for file in "$installed" "$folder/complexcalc/LICENSE.txt" "$folder/complexcalc/uninstall.exe"; do
+    [ -f "$file" ] || { echo "$mode: $file was not installed" >&2; return 1; }
+  done
+  find "$WINEPREFIX/drive_c" -name 'Калькулятор комплексных чисел.lnk' | grep -q . ||
+    { echo "$mode: no Start-menu shortcut" >&2; return 1; }
+  drive C.UTF-8 . "$(windows_path "$installed")" "start state" >/dev/null ||
+    { echo "$mode: the installed program did not start as it should" >&2; return 1; }
+  "$wine" "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  local left
+  left=$(leftovers)
+  [ -z "$left" ] || { echo "$mode: the uninstaller left $left" >&2; return 1; }
+}
+program_files="$WINEPREFIX/drive_c/Program Files"
+user_programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
+install_check AllUsers "$program_files" || status=1
+install_check CurrentUser "$user_programs" || status=1
+
+[ "$status" -eq 0 ] || exit 1
+echo "Windows program under Wine: $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"

@@ -1,0 +1,131 @@
+#include "win32/TErrorDialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Fpu.h"
+#include "win32/Utf.h"
+#include "win32/resources/resource.h"
+
+namespace complexcalc::win32 {
+
+std::wstring TErrorDialog::TextFor(std::string_view message) {
+    std::wstring text = Widen(message);
+    if (!text.empty() && text.back() != L'.') text += L'.';
+    text +=
+        L"\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+        L"Press Cancel to kill the program.";
+    return text;
+}
+
+std::wstring TErrorDialog::Title() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of(L'.');
+    if (dot != std::wstring::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+void TErrorDialog::Show(HWND owner, std::string_view message) {
+    platform::SetFpuWorkingState();
+    const std::wstring text = TextFor(message);
+    MessageBeep(MB_ICONHAND);
+    const INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ERROR),
+                                           owner, Proc, reinterpret_cast<LPARAM>(text.c_str()));
+    if (choice != IDOK) {
+        // At once: no further message, nothing shown or saved.
+        ExitProcess(0);
+    }
+    platform::SetFpuWorkingState();
+}
+
+void TErrorDialog::FitToText(HWND dialog) {
+    HWND label = GetDlgItem(dialog, IDC_ERROR_TEXT);
+    HWND ok = GetDlgItem(dialog, IDOK);
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    RECT labelRect{}, okRect{}, cancelRect{}, client{};
+    GetWindowRect(label, &labelRect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&labelRect), 2);
+    GetWindowRect(ok, &okRect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&okRect), 2);
+    GetWindowRect(cancel, &cancelRect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&cancelRect), 2);
+    GetClientRect(dialog, &client);
+
+    const std::wstring text(GetWindowTextLengthW(label) + 1, L'\0');
+    GetWindowTextW(label, const_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT needed{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+
+    const int margin = labelRect.left;
+    const int labelWidth = std::max<int>(needed.right, labelRect.right - labelRect.left);
+    const int labelHeight = std::max<int>(needed.bottom, labelRect.bottom - labelRect.top);
+    SetWindowPos(label, nullptr, labelRect.left, labelRect.top, labelWidth, labelHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int buttonGap = okRect.top - labelRect.bottom;
+    const int buttonsTop = labelRect.top + labelHeight + std::max(buttonGap, margin / 2);
+    const int buttonWidth = okRect.right - okRect.left;
+    const int buttonHeight = okRect.bottom - okRect.top;
+    const int spacing = cancelRect.left - okRect.right;
+    const int width =
+        std::max<int>(labelRect.left + labelWidth + margin, 2 * buttonWidth + spacing + 2 * margin);
+    const int cancelLeft = width - margin - buttonWidth;
+    SetWindowPos(cancel, nullptr, cancelLeft, buttonsTop, 0, 0,
+                 SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(ok, nullptr, cancelLeft - spacing - buttonWidth, buttonsTop, 0, 0,
+                 SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    RECT frame{0, 0, width, buttonsTop + buttonHeight + margin};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)),
+                             GetDpiForWindow(dialog));
+    // Centred over the owner, as a message box is.
+    RECT ownerRect{};
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner == nullptr || !GetWindowRect(owner, &ownerRect)) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &ownerRect, 0);
+    }
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    SetWindowPos(dialog, nullptr, (ownerRect.left + ownerRect.right - frameWidth) / 2,
+                 (ownerRect.top + ownerRect.bottom - frameHeight) / 2, frameWidth, frameHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK TErrorDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            SetWindowTextW(dialog, Title().c_str());
+            SetDlgItemTextW(dialog, IDC_ERROR_TEXT, reinterpret_cast<const wchar_t*>(lParam));
+            SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_SETICON,
+                                reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+            FitToText(dialog);
+            return TRUE;  // the default button takes the focus
+        case WM_COMMAND:
+            // Escape and the close button arrive as IDCANCEL.
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog, LOWORD(wParam));
+                return TRUE;
+            }
+            break;
+        default:
+            break;
+    }
+    return FALSE;
+}
+
+}  // namespace complexcalc::win32

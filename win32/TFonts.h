@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string_view>
+
+#include "TScale.h"
+
+namespace complexcalc::win32 {
+
+// The window's fonts: the system's message font as the default, and fonts of the designed
+// heights in its family. A positive height is the character cell, a negative one the
+// characters themselves, which is what a Windows font height means. Owns every font it made.
+class TFonts {
+  public:
+    explicit TFonts(const TScale& scale);
+    ~TFonts();
+    TFonts(const TFonts&) = delete;
+    TFonts& operator=(const TFonts&) = delete;
+
+    // The message font for height 0, else the message font's family at `designedHeight`.
+    HFONT OfHeight(int designedHeight);
+
+    // The largest font of the default family, not above the default size, in which every one
+    // of `samples` is at most `width` pixels wide.
+    HFONT Fitting(std::wstring_view samples[], int count, int width);
+
+  private:
+    HFONT Make(LONG height);
+
+    TScale scale_;
+    LOGFONTW message_{};
+    std::map<LONG, HFONT> fonts_;
+};
+
+// The width and height of `text` in `font`, in pixels.
+SIZE TextExtent(HFONT font, std::wstring_view text);
+
+}  // namespace complexcalc::win32

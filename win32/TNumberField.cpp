@@ -1,0 +1,179 @@
+#include "win32/TNumberField.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "win32/ControlIds.h"
+#include "win32/Utf.h"
+
+namespace complexcalc::win32 {
+
+namespace {
+
+// The up-down control's designed width: narrow, so that the edit keeps room for its digits.
+constexpr int kArrowsWidth = 10;
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
+}  // namespace
+
+TNumberField::TNumberField(HWND parent, const form::ControlRow& row,
+                           const platform::NumberSeparators& separators, const TScale& scale)
+    : row_(row), model_(row.range, separators) {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    // A one-pixel border and no margins leave the digits the most room.
+    edit_ = CreateWindowExW(
+        0, WC_EDITW, Widen(model_.Text()).c_str(),
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))), instance, nullptr);
+    // The arrows are no tab stop and have no buddy: their clicks reach the model, which
+    // rewrites the text itself.
+    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(ArrowsId(row))),
+                              instance, nullptr);
+    // One step per notification, however long an arrow is held.
+    UDACCEL accel{0, 1};
+    SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    // Up adds: a range whose minimum is below its maximum makes the up arrow's delta +1.
+    SendMessageW(upDown_, UDM_SETRANGE32, 0, 100);
+    // The model limits the length; the edit itself never cuts a text.
+    SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(edit_, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    Place(scale);
+}
+
+TNumberField::~TNumberField() {
+    RemoveWindowSubclass(edit_, EditProc, 1);
+}
+
+void TNumberField::Place(const TScale& scale) {
+    const form::Bounds& b = row_.bounds;
+    const int arrows = scale(kArrowsWidth);
+    const int width = scale(b.width);
+    SetWindowPos(edit_, nullptr, scale(b.left), scale(b.top), width - arrows, scale(b.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(upDown_, nullptr, scale(b.left) + width - arrows, scale(b.top), arrows,
+                 scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+}
+
+int TNumberField::TextWidth() const {
+    RECT client{};
+    GetClientRect(edit_, &client);
+    // The caret at the end.
+    return client.right - client.left - 1;
+}
+
+void TNumberField::SetFont(HFONT font) {
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+}
+
+void TNumberField::Show() {
+    rewriting_ = true;
+    SetWindowTextW(edit_, Widen(model_.Text()).c_str());
+    rewriting_ = false;
+    // A text wider than the box shows its leading digits.
+    if (GetFocus() != edit_) SendMessageW(edit_, EM_SETSEL, 0, 0);
+}
+
+void TNumberField::TextChanged() {
+    if (!rewriting_) model_.TextChanged(Narrow(TextOf(edit_)));
+}
+
+void TNumberField::Step(int steps) {
+    model_.Step(steps);
+    Show();
+}
+
+void TNumberField::SetSeparators(const platform::NumberSeparators& separators) {
+    model_.SetSeparators(separators);
+    Show();
+}
+
+void TNumberField::Typed(wchar_t unit) {
+    std::wstring character;
+    if (IS_HIGH_SURROGATE(unit)) {
+        highSurrogate_ = unit;
+        return;
+    }
+    if (IS_LOW_SURROGATE(unit)) {
+        if (highSurrogate_ == 0) return;
+        character = {highSurrogate_, unit};
+    } else {
+        character = {unit};
+    }
+    highSurrogate_ = 0;
+    DWORD start = 0, end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = TextOf(edit_);
+    const std::size_t selected = CharactersIn(text, end) - CharactersIn(text, start);
+    if (const auto becomes = model_.Typed(Narrow(character), selected)) {
+        SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(*becomes).c_str()));
+    }
+}
+
+void TNumberField::Paste() {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit_)) return;
+    std::wstring pasted;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            pasted = text;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    DWORD start = 0, end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = TextOf(edit_);
+    const std::size_t from = CharactersIn(text, start);
+    // Refused whole when too long: the text stays as it was, never cut into another number.
+    if (!model_.Paste(Narrow(pasted), from, CharactersIn(text, end) - from)) return;
+    Show();
+    const DWORD caret = start + static_cast<DWORD>(pasted.size());
+    SendMessageW(edit_, EM_SETSEL, caret, caret);
+}
+
+LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CHAR:
+            // Backspace, Tab, Return, Escape and the control keys' characters keep their meaning.
+            if (wParam < 0x20 || wParam == 0x7F) break;
+            Typed(static_cast<wchar_t>(wParam));
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_UP || wParam == VK_DOWN) {
+                Step(wParam == VK_UP ? 1 : -1);
+                return 0;
+            }
+            break;
+        case WM_PASTE:
+            Paste();
+            return 0;
+        case WM_KILLFOCUS:
+            if (model_.FocusLost()) Show();
+            SendMessageW(edit_, EM_SETSEL, 0, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(edit_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR self) {
+    auto* field = reinterpret_cast<TNumberField*>(self);
+    if (field == nullptr || field->edit_ != edit)
+        return DefSubclassProc(edit, message, wParam, lParam);
+    return field->OnEditMessage(message, wParam, lParam);
+}
+
+}  // namespace complexcalc::win32

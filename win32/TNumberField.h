@@ -1,0 +1,55 @@
+#pragma once
+
+#include <windows.h>
+
+#include "form/ControlRow.h"
+#include "form/NumberField.h"
+#include "platform/RegionalSettings.h"
+#include "win32/TScale.h"
+
+namespace complexcalc::win32 {
+
+// A numeric field: an edit control with an up-down control at its right edge, both inside
+// the designed bounds. Every rule is the form's field model; this class forwards the edit's
+// typed characters, pastes, text changes, Up and Down keys and focus loss to it, and the
+// arrows' clicks, and shows the model's text.
+class TNumberField {
+  public:
+    TNumberField(HWND parent, const form::ControlRow& row,
+                 const platform::NumberSeparators& separators, const TScale& scale);
+    ~TNumberField();
+    TNumberField(const TNumberField&) = delete;
+    TNumberField& operator=(const TNumberField&) = delete;
+
+    HWND Edit() const noexcept { return edit_; }
+    HWND UpDown() const noexcept { return upDown_; }
+    const form::NumberField& Model() const noexcept { return model_; }
+
+    // The width in pixels that the edit has for its text.
+    int TextWidth() const;
+    void SetFont(HFONT font);
+    void Place(const TScale& scale);
+
+    // The edit's EN_CHANGE: the user's edit reaches the model.
+    void TextChanged();
+    // The arrows: +1 for the up arrow, -1 for the down arrow.
+    void Step(int steps);
+    void SetSeparators(const platform::NumberSeparators& separators);
+
+  private:
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+    LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Typed(wchar_t unit);
+    void Paste();
+    void Show();
+
+    const form::ControlRow& row_;
+    form::NumberField model_;
+    HWND edit_ = nullptr;
+    HWND upDown_ = nullptr;
+    wchar_t highSurrogate_ = 0;
+    bool rewriting_ = false;
+};
+
+}  // namespace complexcalc::win32

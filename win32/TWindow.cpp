@@ -1,0 +1,338 @@
+#include "win32/TWindow.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "form/Commands.h"
+#include "form/Layout.h"
+#include "win32/ControlIds.h"
+#include "win32/TErrorDialog.h"
+#include "win32/Utf.h"
+
+namespace complexcalc::win32 {
+
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// Texts a field must show whole: the widest values of up to six characters and a sign.
+constexpr std::wstring_view kFieldSamples[] = {L"0.000",  L"16.000", L"-3.150",
+                                               L"-0.001", L"100000", L"99999"};
+
+bool IsLabel(form::ControlKind kind) noexcept {
+    return kind == form::ControlKind::label || kind == form::ControlKind::resultLabel;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return text;
+}
+
+HICON MainIcon(HINSTANCE instance, int metric) {
+    const int size = GetSystemMetrics(metric);
+    return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = MainIcon(instance, SM_CXICON);
+    windowClass.hIconSm = MainIcon(instance, SM_CXSMICON);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
+                 const platform::NumberSeparators& separators)
+    : settings_(settings), separators_(separators), scale_(GetDpiForSystem()) {
+    RegisterWindowClass(instance, Proc);
+    // The client area at its designed screen position; the frame goes around it.
+    const form::Bounds& b = form::kWindow.bounds;
+    RECT frame{scale_(b.left), scale_(b.top), scale_(b.left + b.width), scale_(b.top + b.height)};
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, scale_.Dpi());
+    CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle, frame.left,
+                    frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                    instance, this);
+    if (window_ == nullptr) throw std::runtime_error("the window could not be created");
+}
+
+TWindow::~TWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+void TWindow::CreateControls() {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    const std::size_t count = std::size(form::kControls);
+    controls_.assign(count, nullptr);
+    fields_.clear();
+    fields_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const form::ControlRow& row = form::kControls[i];
+        const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
+        const std::wstring caption = Widen(row.caption);
+        switch (row.kind) {
+            case form::ControlKind::label:
+            case form::ControlKind::resultLabel:
+                controls_[i] = CreateWindowExW(
+                    0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
+                    0, 0, 0, window_, id, instance, nullptr);
+                break;
+            case form::ControlKind::realField:
+            case form::ControlKind::integerField:
+                fields_[i] = std::make_unique<TNumberField>(window_, row, separators_, scale_);
+                controls_[i] = fields_[i]->Edit();
+                break;
+            case form::ControlKind::list:
+                controls_[i] = CreateWindowExW(
+                    0, WC_COMBOBOXW, L"",
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
+                    window_, id, instance, nullptr);
+                for (std::string_view item : row.items) {
+                    SendMessageW(controls_[i], CB_ADDSTRING, 0,
+                                 reinterpret_cast<LPARAM>(Widen(item).c_str()));
+                }
+                SendMessageW(controls_[i], CB_SETCURSEL, 0, 0);
+                break;
+            case form::ControlKind::button:
+                controls_[i] = CreateWindowExW(0, WC_BUTTONW, caption.c_str(),
+                                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                               0, 0, 0, 0, window_, id, instance, nullptr);
+                break;
+        }
+    }
+    PlaceControls();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IsLabel(form::kControls[i].kind)) ShowCaption(i, Widen(form::kControls[i].caption));
+    }
+    OrderTabStops();
+}
+
+void TWindow::PlaceControls() {
+    fonts_ = std::make_unique<TFonts>(scale_);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const form::ControlRow& row = form::kControls[i];
+        const form::Bounds& b = row.bounds;
+        if (fields_[i]) {
+            fields_[i]->Place(scale_);
+            continue;
+        }
+        SendMessageW(controls_[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_->OfHeight(row.fontHeight)), FALSE);
+        if (row.kind == form::ControlKind::list) {
+            // The closed list keeps its designed height; the drop-down part holds every item.
+            const int items = static_cast<int>(row.items.size());
+            SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
+                         scale_(b.height) + items * scale_(row.itemHeight) + scale_(4),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SendMessageW(controls_[i], CB_SETITEMHEIGHT, 0, scale_(row.itemHeight));
+            RECT closed{};
+            GetWindowRect(controls_[i], &closed);
+            const LRESULT field =
+                SendMessageW(controls_[i], CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+            const int difference = scale_(b.height) - (closed.bottom - closed.top);
+            if (field != CB_ERR && field + difference > 0) {
+                SendMessageW(controls_[i], CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                             field + difference);
+            }
+        } else if (!IsLabel(row.kind)) {
+            SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
+                         scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    // One font for every field: the largest of the default family in which each field's
+    // widest value shows whole.
+    int width = 0;
+    for (const auto& field : fields_) {
+        if (field) width = width == 0 ? field->TextWidth() : std::min(width, field->TextWidth());
+    }
+    fieldFont_ = fonts_->Fitting(const_cast<std::wstring_view*>(kFieldSamples),
+                                 static_cast<int>(std::size(kFieldSamples)), width);
+    for (const auto& field : fields_) {
+        if (field) field->SetFont(fieldFont_);
+    }
+}
+
+void TWindow::OrderTabStops() {
+    // The dialog keyboard follows the z-order: put the focusable controls in tab order.
+    std::vector<std::size_t> stops;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (form::kControls[i].tabOrder != form::ControlRow::kNoTabStop) stops.push_back(i);
+    }
+    std::sort(stops.begin(), stops.end(), [](std::size_t a, std::size_t b) {
+        return form::kControls[a].tabOrder < form::kControls[b].tabOrder;
+    });
+    HWND previous = HWND_TOP;
+    for (std::size_t i : stops) {
+        SetWindowPos(controls_[i], previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = controls_[i];
+    }
+}
+
+void TWindow::ShowCaption(std::size_t row, std::wstring_view text) {
+    // A label sizes itself to its single-line text in its font; an empty one is 1 x 1.
+    HWND label = controls_[row];
+    const form::Bounds& b = form::kControls[row].bounds;
+    SetWindowTextW(label, std::wstring(text).c_str());
+    SIZE size{1, 1};
+    if (!text.empty()) {
+        size = TextExtent(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), text);
+    }
+    SetWindowPos(label, nullptr, scale_(b.left), scale_(b.top), size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+std::size_t TWindow::RowOf(std::string_view name) const {
+    const form::ControlRow* row = form::FindControl(name);
+    if (row == nullptr) throw std::logic_error("the layout has no such control");
+    return static_cast<std::size_t>(row - form::kControls);
+}
+
+TNumberField& TWindow::Field(std::string_view name) const {
+    return *fields_[RowOf(name)];
+}
+
+void TWindow::btnRes1Click(HWND /*Sender*/) {
+    const form::OperationFields fields{
+        .numAbs1 = Field("numAbs1").Model().Value(),
+        .numArg1 = Field("numArg1").Model().Value(),
+        .numAbs2 = Field("numAbs2").Model().Value(),
+        .numArg2 = Field("numArg2").Model().Value(),
+        .cmbOp = static_cast<int>(SendMessageW(controls_[RowOf("cmbOp")], CB_GETCURSEL, 0, 0)),
+    };
+    const form::CommandResult result = form::btnRes1Click(fields);
+    if (!result.line) {
+        TErrorDialog::Show(window_, result.error);
+        return;
+    }
+    ShowCaption(RowOf("lbRes1"), Widen(*result.line));
+}
+
+void TWindow::btnRes2Click(HWND /*Sender*/) {
+    const form::RootFields fields{
+        .numAbs3 = Field("numAbs3").Model().Value(),
+        .numArg3 = Field("numArg3").Model().Value(),
+        .numN = Field("numN").Model().IntValue(),
+        .numK = Field("numK").Model().IntValue(),
+    };
+    const form::CommandResult result = form::btnRes2Click(fields);
+    if (!result.line) {
+        TErrorDialog::Show(window_, result.error);
+        return;
+    }
+    ShowCaption(RowOf("lbRes2"), Widen(*result.line));
+}
+
+void TWindow::OnCommand(int id, int code) {
+    const int row = id - ControlId(form::kControls[0]);
+    if (row < 0 || row >= static_cast<int>(controls_.size())) return;
+    const form::ControlRow& control = form::kControls[row];
+    if (fields_[row] && code == EN_CHANGE) {
+        fields_[row]->TextChanged();
+    } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
+        if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
+        if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
+    }
+}
+
+void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
+    separators_ = separators;
+    SetCurrentDecimalSeparator(separators.decimal);
+    for (const auto& field : fields_) {
+        if (field) field->SetSeparators(separators);
+    }
+}
+
+bool TWindow::TranslateKeyboard(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+        HWND focus = GetFocus();
+        wchar_t className[16] = {};
+        if (focus != nullptr && GetParent(focus) == window_ &&
+            GetClassNameW(focus, className, 16) > 0 && lstrcmpiW(className, WC_BUTTONW) == 0) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            CreateControls();
+            return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code != UDN_DELTAPOS) break;
+            const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
+            for (const auto& field : fields_) {
+                if (field && field->UpDown() == header->hwndFrom) {
+                    field->Step(change->iDelta > 0 ? 1 : -1);
+                }
+            }
+            return TRUE;  // the arrows keep no position of their own
+        }
+        case WM_SETTINGCHANGE:
+            // Every settings change reads the separators again.
+            UseSeparators(settings_.Read());
+            return 0;
+        case WM_DPICHANGED: {
+            scale_ = TScale(HIWORD(wParam));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            PlaceControls();
+            for (std::size_t i = 0; i < controls_.size(); ++i) {
+                if (IsLabel(form::kControls[i].kind)) ShowCaption(i, TextOf(controls_[i]));
+            }
+            return 0;
+        }
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    bool handled = false;
+    // No error ever unwinds through the system's frames: it goes to the error dialog.
+    Guard(window, [&] {
+        result = self->OnMessage(message, wParam, lParam);
+        handled = true;
+    });
+    return handled ? result : 0;
+}
+
+}  // namespace complexcalc::win32

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "form/ControlRow.h"
+#include "platform/RegionalSettings.h"
+#include "win32/TFonts.h"
+#include "win32/TNumberField.h"
+#include "win32/TScale.h"
+
+namespace complexcalc::win32 {
+
+// The calculator window on Win32: every control made by walking the form's layout table, at
+// its designed place scaled from 96 DPI, and the two commands, which read the fields, ask
+// the form for the result line and set a result label. It keeps no state of its own beyond
+// what the controls show.
+class TWindow {
+  public:
+    TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
+            const platform::NumberSeparators& separators);
+    ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    HWND Handle() const noexcept { return window_; }
+
+    void btnRes1Click(HWND Sender);
+    void btnRes2Click(HWND Sender);
+
+    // The keyboard of the message loop: Return on a focused button presses it, as Space does;
+    // Tab, Shift+Tab and the rest as in a dialog. True when the message was handled.
+    bool TranslateKeyboard(MSG& message);
+
+  private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    void PlaceControls();
+    void OrderTabStops();
+    void ShowCaption(std::size_t row, std::wstring_view text);
+    void OnCommand(int id, int code);
+    void UseSeparators(const platform::NumberSeparators& separators);
+    std::size_t RowOf(std::string_view name) const;
+    TNumberField& Field(std::string_view name) const;
+
+    platform::RegionalSettings& settings_;
+    platform::NumberSeparators separators_;
+    TScale scale_;
+    std::unique_ptr<TFonts> fonts_;
+    HWND window_ = nullptr;
+    HFONT fieldFont_ = nullptr;
+    std::vector<HWND> controls_;                         // by row of the table
+    std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
+};
+
+}  // namespace complexcalc::win32
