@@ -1,7 +1,7 @@
-#include "OpenApplication.h"
-#include "RegionalSettings.h"
-#include "StartUp.h"
-#include "TWindow.h"
+#include "window/OpenApplication.h"
+#include "platform/RegionalSettings.h"
+#include "form/StartUp.h"
+#include "window/TWindow.h"
 
 int main(int, char** argv) {
     using namespace complexcalc;

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "FloatToCharsInWorkingState.h"
-#include "FloatToStr.h"
+#include "complex/FloatToCharsInWorkingState.h"
+#include "complex/FloatToStr.h"
 
 namespace {
 

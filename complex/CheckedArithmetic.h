@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ExtendedMath.h"
-#include "ExtendedPrecision.h"
-#include "MathError.h"
+#include "complex/ExtendedMath.h"
+#include "complex/ExtendedPrecision.h"
+#include "complex/MathError.h"
 
 // Extended-precision operations that raise the calculator's errors in exactly the cases
 // where an x87 unit with unmasked invalid, zero-divide and overflow faults would trap.

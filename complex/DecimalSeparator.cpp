@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc {
 

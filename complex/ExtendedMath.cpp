@@ -1,11 +1,11 @@
-#include "ExtendedMath.h"
+#include "complex/ExtendedMath.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "ExtendedPrecision.h"
-#include "PayneHanekReduction.h"
-#include "QuarterTurns.h"
+#include "complex/ExtendedPrecision.h"
+#include "complex/PayneHanekReduction.h"
+#include "complex/QuarterTurns.h"
 
 namespace complexcalc::detail {
 

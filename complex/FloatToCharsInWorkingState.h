@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc::detail {
 

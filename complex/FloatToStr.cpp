@@ -1,13 +1,13 @@
-#include "FloatToStr.h"
+#include "complex/FloatToStr.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "ExtendedPrecision.h"
-#include "FloatToCharsInWorkingState.h"
-#include "X87WorkingState.h"
+#include "complex/ExtendedPrecision.h"
+#include "complex/FloatToCharsInWorkingState.h"
+#include "complex/X87WorkingState.h"
 
 namespace complexcalc {
 

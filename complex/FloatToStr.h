@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc {
 

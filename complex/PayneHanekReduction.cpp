@@ -1,11 +1,11 @@
-#include "PayneHanekReduction.h"
+#include "complex/PayneHanekReduction.h"
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "ExtendedPrecision.h"
-#include "ReductionConstants.h"
+#include "complex/ExtendedPrecision.h"
+#include "complex/ReductionConstants.h"
 
 namespace complexcalc::detail {
 

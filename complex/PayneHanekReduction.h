@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuarterTurns.h"
+#include "complex/QuarterTurns.h"
 
 namespace complexcalc::detail {
 

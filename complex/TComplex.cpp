@@ -1,11 +1,11 @@
-#include "TComplex.h"
+#include "complex/TComplex.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "CheckedArithmetic.h"
-#include "FloatToStr.h"
-#include "X87WorkingState.h"
+#include "complex/CheckedArithmetic.h"
+#include "complex/FloatToStr.h"
+#include "complex/X87WorkingState.h"
 
 namespace complexcalc {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ExtendedPrecision.h"
+#include "complex/ExtendedPrecision.h"
 
 namespace complexcalc {
 

@@ -1,7 +1,7 @@
-#include "Commands.h"
+#include "form/Commands.h"
 
-#include "MathError.h"
-#include "TComplex.h"
+#include "complex/MathError.h"
+#include "complex/TComplex.h"
 
 namespace complexcalc::form {
 

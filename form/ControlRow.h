@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "Bounds.h"
-#include "FieldRange.h"
+#include "form/Bounds.h"
+#include "form/FieldRange.h"
 
 namespace complexcalc::form {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ControlRow.h"
-#include "WindowRow.h"
+#include "form/ControlRow.h"
+#include "form/WindowRow.h"
 
 namespace complexcalc::form {
 

@@ -1,8 +1,8 @@
-#include "NumberField.h"
+#include "form/NumberField.h"
 
 #include <algorithm>
 
-#include "NumberText.h"
+#include "form/NumberText.h"
 
 namespace complexcalc::form {
 
@@ -45,7 +45,7 @@ std::int32_t NumberField::IntValue() const noexcept {
 
 std::optional<std::string> NumberField::Typed(std::string_view character,
                                               std::size_t selected) const {
-    std::string becomes;
+    std::string_view becomes;
     if (character.size() == 1 && ((character[0] >= '0' && character[0] <= '9') ||
                                   character[0] == '+' || character[0] == '-')) {
         becomes = character;
@@ -57,7 +57,7 @@ std::optional<std::string> NumberField::Typed(std::string_view character,
     }
     const std::size_t kept = CharacterCount(text_) - std::min(selected, CharacterCount(text_));
     if (kept + 1 > kMaxLength) return std::nullopt;
-    return becomes;
+    return std::string(becomes);
 }
 
 bool NumberField::Accepts(std::string_view text) const noexcept {

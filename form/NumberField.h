@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "FieldRange.h"
-#include "RegionalSettings.h"
+#include "form/FieldRange.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::form {
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "form/NumberText.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc::form {
 

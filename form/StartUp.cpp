@@ -1,7 +1,7 @@
-#include "StartUp.h"
+#include "form/StartUp.h"
 
-#include "DecimalSeparator.h"
-#include "Fpu.h"
+#include "complex/DecimalSeparator.h"
+#include "platform/Fpu.h"
 
 namespace complexcalc::form {
 

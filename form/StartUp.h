@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegionalSettings.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::form {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Bounds.h"
+#include "form/Bounds.h"
 
 namespace complexcalc::form {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "DecimalSeparator.h"
-#include "NumberText.h"
+#include "complex/DecimalSeparator.h"
+#include "form/NumberText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "FloatToStr.h"
+#include "complex/FloatToStr.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "MathError.h"
-#include "TComplex.h"
+#include "complex/MathError.h"
+#include "complex/TComplex.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Fpu.h"
+#include "platform/Fpu.h"
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !defined(__GNUC__)
 #error "the calculator needs an x87 unit and a GNU-compatible compiler"

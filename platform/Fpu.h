@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "X87WorkingState.h"
+#include "complex/X87WorkingState.h"
 
 namespace complexcalc::platform {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc::platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "RegionalSettings.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::platform {
 

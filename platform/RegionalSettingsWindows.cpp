@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RegionalSettings.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::platform {
 

@@ -1,4 +1,4 @@
-#include "TFonts.h"
+#include "win32/TFonts.h"
 
 namespace complexcalc::win32 {
 

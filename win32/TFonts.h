@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "TScale.h"
+#include "win32/TScale.h"
 
 namespace complexcalc::win32 {
 

@@ -1,4 +1,4 @@
-#include "FontHeight.h"
+#include "window/FontHeight.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

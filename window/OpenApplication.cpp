@@ -1,4 +1,4 @@
-#include "OpenApplication.h"
+#include "window/OpenApplication.h"
 
 #include <cstdio>
 #include <cstdlib>

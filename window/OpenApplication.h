@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "TApplication.h"
+#include "window/TApplication.h"
 
 namespace complexcalc {
 

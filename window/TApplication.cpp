@@ -1,4 +1,4 @@
-#include "TApplication.h"
+#include "window/TApplication.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Fpu.h"
-#include "TErrorDialog.h"
+#include "platform/Fpu.h"
+#include "window/TErrorDialog.h"
 
 namespace complexcalc {
 

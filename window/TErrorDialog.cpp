@@ -1,4 +1,4 @@
-#include "TErrorDialog.h"
+#include "window/TErrorDialog.h"
 
 #include <QPushButton>
 

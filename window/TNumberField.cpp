@@ -1,4 +1,4 @@
-#include "TNumberField.h"
+#include "window/TNumberField.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

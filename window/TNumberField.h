@@ -3,9 +3,9 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-#include "FieldRange.h"
-#include "NumberField.h"
-#include "RegionalSettings.h"
+#include "form/FieldRange.h"
+#include "form/NumberField.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc {
 

@@ -1,15 +1,15 @@
-#include "TWindow.h"
+#include "window/TWindow.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "Commands.h"
-#include "FontHeight.h"
-#include "Layout.h"
-#include "TApplication.h"
-#include "TNumberField.h"
+#include "form/Commands.h"
+#include "window/FontHeight.h"
+#include "form/Layout.h"
+#include "window/TApplication.h"
+#include "window/TNumberField.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <string_view>
 
-#include "ControlRow.h"
-#include "RegionalSettings.h"
+#include "form/ControlRow.h"
+#include "platform/RegionalSettings.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ExtendedMath.h"
+#include "complex/ExtendedMath.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "PayneHanekReduction.h"
-#include "QuarterTurns.h"
+#include "complex/PayneHanekReduction.h"
+#include "complex/QuarterTurns.h"
 
 namespace complexcalc::detail {
 namespace {

@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "DoubleSamples.h"
-#include "FloatToStr.h"
+#include "tests/complex/DoubleSamples.h"
+#include "complex/FloatToStr.h"
 
 namespace complexcalc {
 namespace {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "DoubleSamples.h"
-#include "FloatToStr.h"
+#include "tests/complex/DoubleSamples.h"
+#include "complex/FloatToStr.h"
 
 namespace complexcalc {
 namespace {

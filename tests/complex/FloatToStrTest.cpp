@@ -1,4 +1,4 @@
-#include "FloatToStr.h"
+#include "complex/FloatToStr.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "FloatTextCases.h"
+#include "tests/complex/FloatTextCases.h"
 
 namespace complexcalc {
 namespace {

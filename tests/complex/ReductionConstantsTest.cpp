@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ReductionConstants.h"
+#include "complex/ReductionConstants.h"
 
 namespace complexcalc::detail {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "MathError.h"
-#include "TComplex.h"
+#include "complex/MathError.h"
+#include "complex/TComplex.h"
 
 namespace complexcalc {
 namespace {

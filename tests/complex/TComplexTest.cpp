@@ -1,4 +1,4 @@
-#include "TComplex.h"
+#include "complex/TComplex.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "DecimalSeparator.h"
-#include "MathError.h"
+#include "complex/DecimalSeparator.h"
+#include "complex/MathError.h"
 
 namespace complexcalc {
 namespace {

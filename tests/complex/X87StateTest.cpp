@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "DoubleSamples.h"
-#include "FloatTextCases.h"
-#include "FloatToStr.h"
-#include "MathError.h"
-#include "TComplex.h"
+#include "tests/complex/DoubleSamples.h"
+#include "tests/complex/FloatTextCases.h"
+#include "complex/FloatToStr.h"
+#include "complex/MathError.h"
+#include "complex/TComplex.h"
 
 namespace complexcalc {
 namespace {

@@ -1,11 +1,11 @@
-#include "Commands.h"
+#include "form/Commands.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "DecimalSeparator.h"
+#include "complex/DecimalSeparator.h"
 
 namespace complexcalc::form {
 namespace {

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "form/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NumberField.h"
+#include "form/NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "Printable.h"
+#include "tests/form/Printable.h"
 
 namespace complexcalc::form {
 namespace {

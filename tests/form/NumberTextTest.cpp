@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "form/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "Printable.h"
+#include "tests/form/Printable.h"
 
 namespace complexcalc::form {
 namespace {

@@ -1,12 +1,12 @@
-#include "StartUp.h"
+#include "form/StartUp.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "DecimalSeparator.h"
-#include "Fpu.h"
+#include "complex/DecimalSeparator.h"
+#include "platform/Fpu.h"
 
 namespace complexcalc::form {
 namespace {

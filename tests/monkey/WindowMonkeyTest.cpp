@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "MathError.h"
-#include "TApplication.h"
-#include "TComplex.h"
-#include "TErrorDialog.h"
-#include "WindowTestSupport.h"
+#include "complex/MathError.h"
+#include "window/TApplication.h"
+#include "complex/TComplex.h"
+#include "window/TErrorDialog.h"
+#include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

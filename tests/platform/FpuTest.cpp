@@ -1,4 +1,4 @@
-#include "Fpu.h"
+#include "platform/Fpu.h"
 
 #include <gtest/gtest.h>
 

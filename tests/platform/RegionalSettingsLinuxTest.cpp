@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "RegionalSettings.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::platform {
 namespace {

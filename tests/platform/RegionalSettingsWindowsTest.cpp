@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "RegionalSettings.h"
+#include "platform/RegionalSettings.h"
 
 namespace complexcalc::platform {
 namespace {

@@ -9,10 +9,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Fpu.h"
-#include "TApplication.h"
-#include "TErrorDialog.h"
-#include "WindowTestSupport.h"
+#include "platform/Fpu.h"
+#include "window/TApplication.h"
+#include "window/TErrorDialog.h"
+#include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "TApplication.h"
-#include "WindowTestSupport.h"
+#include "window/TApplication.h"
+#include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

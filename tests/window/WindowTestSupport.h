@@ -6,10 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "RegionalSettings.h"
-#include "StartUp.h"
-#include "TNumberField.h"
-#include "TWindow.h"
+#include "platform/RegionalSettings.h"
+#include "form/StartUp.h"
+#include "window/TNumberField.h"
+#include "window/TWindow.h"
 
 namespace complexcalc::testing {
 

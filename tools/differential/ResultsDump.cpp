@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "FloatToStr.h"
-#include "MathError.h"
-#include "TComplex.h"
+#include "complex/FloatToStr.h"
+#include "complex/MathError.h"
+#include "complex/TComplex.h"
 
 namespace {
 
