@@ -92,16 +92,22 @@ using Trig = std::vector<Extended> (*)(double);
 Outcomes<double> PartReading(const Polar& A, const Polar& B, Trig trig, bool subtract) {
     Outcomes<double> out;
     Try(out, [&] {
+        auto add = [&](const Extended& a, const Extended& b) {
+            Try(out, [&] {
+                const Extended left = Product(Extended(A.rho), a);
+                const Extended right = Product(Extended(B.rho), b);
+                out.Add(ToReal(subtract ? Difference(left, right) : Sum(left, right)));
+            });
+        };
         const std::vector<Extended> ta = trig(A.phi);
+        // The function gives one value for one argument: A - A has the parts 0.
+        if (Same(A.phi, B.phi)) {
+            for (const Extended& a : ta) add(a, a);
+            return;
+        }
         const std::vector<Extended> tb = trig(B.phi);
         for (const Extended& a : ta) {
-            for (const Extended& b : tb) {
-                Try(out, [&] {
-                    const Extended left = Product(Extended(A.rho), a);
-                    const Extended right = Product(Extended(B.rho), b);
-                    out.Add(ToReal(subtract ? Difference(left, right) : Sum(left, right)));
-                });
-            }
+            for (const Extended& b : tb) add(a, b);
         }
     });
     return out;

@@ -6,12 +6,13 @@ namespace complexcalc::reference {
 
 // A number with a 64-bit significand held by MPFR: every operation rounds once to nearest,
 // ties to even, which is what one x87 extended operation does. MPFR's exponent range is far
-// wider than the extended one, which no value formed from doubles here comes near.
+// wider than the extended one, which no value formed from doubles here comes near. The
+// significand lives inside the object, so that no operation allocates.
 class Extended {
   public:
     Extended() {
-        mpfr_init2(v_, kBits);
-        mpfr_set_zero(v_, 1);
+        mpfr_custom_init(limbs_, kBits);
+        mpfr_custom_init_set(v_, MPFR_ZERO_KIND, 0, kBits, limbs_);
     }
     explicit Extended(double d) : Extended() { mpfr_set_d(v_, d, MPFR_RNDN); }
     Extended(const Extended& o) : Extended() { mpfr_set(v_, o.v_, MPFR_RNDN); }
@@ -19,7 +20,6 @@ class Extended {
         mpfr_set(v_, o.v_, MPFR_RNDN);
         return *this;
     }
-    ~Extended() { mpfr_clear(v_); }
 
     static constexpr mpfr_prec_t kBits = 64;
 
@@ -119,6 +119,7 @@ class Extended {
         return r;
     }
 
+    mp_limb_t limbs_[(kBits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS];
     mpfr_t v_;
 };
 
