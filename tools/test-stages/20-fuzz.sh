@@ -32,7 +32,8 @@ declare -A proved=(
 report() {
   local name="$1" input="$2" log="$3" encoded
   encoded="$(base64 -w0 "$input")"
-  grep -v -e '^INFO:' -e '^#' "$log" | tail -n 30 >&2
+  # The target's own message and the sanitizer's summary, without stack frames.
+  grep -v -e '^INFO:' -e '^ *#' -e '^$' -e '^NOTE:' -e '^      Combine' -e '^stat::' "$log" | tail -n 20 >&2
   echo "${name}_fuzzer failed on the input (base64) $encoded" >&2
   echo "replay: base64 -d <<<'$encoded' >/tmp/$name-input && build-fuzz/${name}_fuzzer /tmp/$name-input" >&2
 }
