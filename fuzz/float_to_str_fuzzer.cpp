@@ -1,5 +1,6 @@
-// Any 8 bytes as a double: the text follows the notation grammar, has at most 15
-// significant digits, is sign-symmetric and reads back to within a unit of its 15th digit.
+// Any 8 bytes as a double: the text is, digit for digit, the independent MPFR reading of the
+// digit procedure, with a one-byte and a two-byte separator; it also follows the notation
+// grammar, is sign-symmetric and reads back to within a unit of its 15th digit.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "complex/FloatToStr.h"
+#include "tests/reference/FloatToStrReading.h"
 
 namespace {
 
@@ -100,9 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const DecimalSeparator stop(".");
     const std::string text = FloatToStr(value, stop);
+    const std::string expected = complexcalc::reference::FloatToStrReading(value, ".");
+    if (text != expected) Fail(("not the reading \"" + expected + "\"").c_str(), value, text);
     // U+066B: a two-byte separator takes the place of the full stop and changes nothing else.
     const DecimalSeparator arabic("\xD9\xAB");
-    if (FloatToStr(value, arabic) != Replace(text, ".", "\xD9\xAB")) {
+    if (FloatToStr(value, arabic) != Replace(text, ".", "\xD9\xAB") ||
+        FloatToStr(value, arabic) != complexcalc::reference::FloatToStrReading(value, "\xD9\xAB")) {
         Fail("another separator changes more than the separator", value, text);
     }
     char buffer[complexcalc::kFloatTextCapacity];

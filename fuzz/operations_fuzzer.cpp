@@ -1,21 +1,24 @@
-// Any moduli, arguments, operator, N and K: every operation and Root gives a number or
-// exactly one of the four errors, and no NaN or infinity reaches a text from finite input.
-#include <cmath>
+// Any moduli, arguments, operator, N and K: every operation, Root, CalcAbs and CalcArg ends
+// as the independent MPFR reading of the formulas says, in the bits of the number it creates
+// or in the error it raises, and the texts of every number it creates are the reading's.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <typeinfo>
 
+#include "tests/reference/ComplexReading.h"
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
 
 namespace {
 
 using complexcalc::TComplex;
+namespace reference = complexcalc::reference;
+using reference::Outcomes;
+using reference::Polar;
 
 struct Input {
     double abs1, arg1, abs2, arg2;
@@ -39,71 +42,80 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
 
 const Input* current = nullptr;
 
-[[noreturn]] void Fail(const char* step, const char* what) {
+[[noreturn]] void Fail(const std::string& step, const std::string& what) {
     std::fprintf(stderr, "a = %a /_ %a, b = %a /_ %a, op %u, N = %d, K = %d: %s: %s\n",
                  current->abs1, current->arg1, current->abs2, current->arg2,
-                 static_cast<unsigned>(current->op), current->n, current->k, step, what);
+                 static_cast<unsigned>(current->op), current->n, current->k, step.c_str(),
+                 what.c_str());
     std::abort();
 }
 
-// The exact message of each error class; anything else escaping is a fault.
-const char* CheckedMessage(const complexcalc::EMathError& error, const char* step) {
+// The message of an error whose class carries exactly that message; anything else is a fault.
+std::string CheckedMessage(const complexcalc::EMathError& error, const std::string& step) {
     const std::string message = error.what();
     const auto& type = typeid(error);
-    if (type == typeid(complexcalc::EZeroDivide) && message == "Division by zero") {
-        return "Division by zero";
-    }
-    if (type == typeid(complexcalc::EInvalidOp) && message == "Invalid floating point operation") {
-        return "Invalid floating point operation";
-    }
-    if (type == typeid(complexcalc::EOverflow) && message == "Floating point overflow") {
-        return "Floating point overflow";
-    }
-    if (type == typeid(complexcalc::EInvalidArgument) && message == "Invalid argument") {
-        return "Invalid argument";
-    }
-    Fail(step, ("unexpected error " + message).c_str());
+    const bool matches =
+        (type == typeid(complexcalc::EZeroDivide) && message == "Division by zero") ||
+        (type == typeid(complexcalc::EInvalidOp) &&
+         message == "Invalid floating point operation") ||
+        (type == typeid(complexcalc::EOverflow) && message == "Floating point overflow") ||
+        (type == typeid(complexcalc::EInvalidArgument) && message == "Invalid argument");
+    if (!matches) Fail(step, "unexpected error " + message);
+    return message;
 }
 
-// Runs `compute`; the number it gives, or nullopt with `*error` set to the message.
-std::optional<TComplex> Run(const char* step, const std::function<TComplex()>& compute,
-                            const char** error) {
-    *error = nullptr;
+// What the calculator did: a value, or the message of its error.
+template <typename Value>
+struct Result {
+    std::optional<Value> value;
+    std::string error;
+};
+
+template <typename Value, typename Compute>
+Result<Value> Run(const std::string& step, Compute compute) {
     try {
-        return compute();
+        return {compute(), {}};
     } catch (const complexcalc::EMathError& e) {
-        *error = CheckedMessage(e, step);
+        return {std::nullopt, CheckedMessage(e, step)};
     } catch (...) {
         Fail(step, "an exception outside the four errors");
     }
-    return std::nullopt;
 }
 
-void CheckTexts(const char* step, const TComplex& z, bool finiteOperands) {
-    std::string algebraic, trigonometric;
-    try {
-        algebraic = z.Algebraic();
-        trigonometric = z.Trigonometric();
-    } catch (const complexcalc::EMathError& e) {
-        CheckedMessage(e, step);
-        return;
-    } catch (...) {
-        Fail(step, "a text raised an exception outside the four errors");
+template <typename Value>
+void Compare(const std::string& step, const Result<Value>& actual,
+             const Outcomes<Value>& expected) {
+    const bool found = actual.value ? expected.Has(*actual.value) : expected.HasError(actual.error);
+    if (!found) {
+        const std::string shown =
+            actual.value ? reference::Show(*actual.value) : "error \"" + actual.error + "\"";
+        Fail(step, "gives " + shown + ", the reading " + expected.Describe());
     }
-    const std::string line = algebraic + " = " + trigonometric;
-    if (finiteOperands &&
-        (line.find("Nan") != std::string::npos || line.find("Inf") != std::string::npos)) {
-        Fail(step, ("a non-finite value reached the line " + line).c_str());
+}
+
+Polar Stored(const TComplex& z) {
+    return {z.Abs(), z.Arg()};
+}
+
+// The texts of a number the calculator created, against the reading of the same number.
+void CheckTexts(const std::string& step, const TComplex& z) {
+    const Polar stored = Stored(z);
+    Compare(step + ", Algebraic", Run<std::string>(step, [&] { return z.Algebraic(); }),
+            reference::AlgebraicReading(stored, "."));
+    const std::string trigonometric = z.Trigonometric();
+    if (trigonometric != reference::TrigonometricReading(stored, ".")) {
+        Fail(step + ", Trigonometric", "\"" + trigonometric + "\", the reading \"" +
+                                           reference::TrigonometricReading(stored, ".") + "\"");
     }
-    if (z.Algebraic() + " = " + z.Trigonometric() != line) Fail(step, "the line is not repeatable");
+    if (z.Trigonometric() != trigonometric) Fail(step, "the text is not repeatable");
 }
 
-bool Finite(double a, double b) {
-    return std::isfinite(a) && std::isfinite(b);
-}
-
-bool Is(const char* error, const char* message) {
-    return error != nullptr && std::strcmp(error, message) == 0;
+void CheckNumber(const std::string& step, const Result<TComplex>& actual,
+                 const Outcomes<Polar>& expected) {
+    Result<Polar> stored{std::nullopt, actual.error};
+    if (actual.value) stored.value = Stored(*actual.value);
+    Compare(step, stored, expected);
+    if (actual.value) CheckTexts(step, *actual.value);
 }
 
 }  // namespace
@@ -113,48 +125,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     current = &in;
     const TComplex a(in.abs1, in.arg1);
     const TComplex b(in.abs2, in.arg2);
-    const bool finite = Finite(in.abs1, in.arg1) && Finite(in.abs2, in.arg2);
-    const char* error = nullptr;
+    const Polar A{in.abs1, in.arg1};
+    const Polar B{in.abs2, in.arg2};
 
-    static const char* const kSteps[] = {"a + b", "a - b", "a * b", "a / b"};
-    const char* step = kSteps[in.op % 4];
-    const std::optional<TComplex> z = Run(
-        step,
-        [&] {
-            switch (in.op % 4) {
-                case 0:
-                    return a + b;
-                case 1:
-                    return a - b;
-                case 2:
-                    return a * b;
-                default:
-                    return a / b;
-            }
-        },
-        &error);
-    if (z) CheckTexts(step, *z, finite);
-    // A zero divisor: the dividend decides between the two errors.
-    if (in.op % 4 == 3 && in.abs2 == 0 && finite) {
-        const char* expected =
-            in.abs1 == 0 ? "Invalid floating point operation" : "Division by zero";
-        if (!Is(error, expected)) Fail(step, "wrong error for a zero divisor");
+    // Every result here is compared with the MPFR reading. Multiply, Divide, Root's argument
+    // and CalcAbs are made of + - * / sqrt and roundings alone and must match bit for bit.
+    // Values that pass through sine, cosine or the exponential (within 2 ulp of the 64-bit
+    // result) or through the arctangent or logarithm (x87 FPATAN and FYL2X, within 1 ulp)
+    // must be one of the values that the reading's neighbours within that tolerance lead to;
+    // that also covers the last bit of a root's modulus from the exponential row, which is
+    // ours to choose. Any NaN matches any NaN; zeros match in sign. The sine and cosine
+    // are within 2 ulp for every finite double, so every input is compared.
+    switch (in.op % 4) {
+        case 0:
+            CheckNumber("a + b", Run<TComplex>("a + b", [&] { return a + b; }),
+                        reference::AddReading(A, B));
+            break;
+        case 1:
+            CheckNumber("a - b", Run<TComplex>("a - b", [&] { return a - b; }),
+                        reference::SubtractReading(A, B));
+            break;
+        case 2:
+            CheckNumber("a * b", Run<TComplex>("a * b", [&] { return a * b; }),
+                        reference::MultiplyReading(A, B));
+            break;
+        default:
+            CheckNumber("a / b", Run<TComplex>("a / b", [&] { return a / b; }),
+                        reference::DivideReading(A, B));
+            break;
     }
-
-    const std::optional<TComplex> root = Run(
-        "Root", [&] { return a.Root(in.n, in.k); }, &error);
-    if (root) CheckTexts("Root", *root, finite);
-    if (in.n == 0 && !Is(error, "Division by zero")) {
-        Fail("Root", "N = 0 is not a division by zero");
-    }
-    if (in.n >= 1 && in.abs1 >= 0 && finite && error) Fail("Root", error);
-    if (root && in.n == 1 && finite) {
-        const double abs = root->Abs();
-        const double arg = root->Arg();
-        // The modulus bit for bit; the argument as a value, since -0 + 0 gives +0.
-        if (std::memcmp(&abs, &in.abs1, sizeof abs) != 0 || !(arg == in.arg1)) {
-            Fail("Root", "N = 1 does not give the number itself");
-        }
-    }
+    CheckNumber("Root", Run<TComplex>("Root", [&] { return a.Root(in.n, in.k); }),
+                reference::RootReading(A, in.n, in.k));
+    // The parts of b taken as rectangular parts X and Y.
+    Compare("CalcAbs", Run<double>("CalcAbs", [&] { return TComplex::CalcAbs(in.abs2, in.arg2); }),
+            reference::CalcAbsReading(in.abs2, in.arg2));
+    Compare("CalcArg", Run<double>("CalcArg", [&] { return TComplex::CalcArg(in.abs2, in.arg2); }),
+            reference::CalcArgReading(in.abs2, in.arg2));
     return 0;
 }

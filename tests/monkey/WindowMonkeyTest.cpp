@@ -21,25 +21,20 @@
 #include <string>
 #include <vector>
 
-#include "complex/MathError.h"
+#include "tests/reference/ComplexReading.h"
 #include "window/TApplication.h"
-#include "complex/TComplex.h"
 #include "window/TErrorDialog.h"
 #include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;
+using reference::Outcomes;
+using reference::Polar;
 
 namespace {
 
 const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
                                "numAbs3", "numArg3", "numN",    "numK"};
-
-// What a press must show: the line, or the message of the error that ends it.
-struct Outcome {
-    std::string line;
-    std::string error;
-};
 
 // The exact value, for telling inputs apart.
 std::string Bits(double value) {
@@ -48,17 +43,28 @@ std::string Bits(double value) {
     return text;
 }
 
-template <typename Compute>
-Outcome Expect(Compute compute) {
-    try {
-        const TComplex z = compute();
-        std::string line = z.Algebraic();
-        line += " = ";
-        line += z.Trigonometric();
-        return {line, {}};
-    } catch (const EMathError& e) {
-        return {{}, e.what()};
+// A shown real read with the C library, the regional separator turned into a full stop;
+// nullopt unless the whole text is one number.
+std::optional<double> ReadShownReal(const std::string& shown, const std::string& separator) {
+    std::string plain = shown;
+    const std::size_t at = plain.find(separator);
+    if (at != std::string::npos) plain.replace(at, separator.size(), ".");
+    if (plain.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(plain.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+// A shown integer: an optional minus and digits, nothing else.
+std::optional<long> ReadShownInteger(const std::string& shown) {
+    if (shown.empty() || shown.find_first_not_of("-0123456789") != std::string::npos) {
+        return std::nullopt;
     }
+    char* end = nullptr;
+    const long value = std::strtol(shown.c_str(), &end, 10);
+    if (*end != '\0') return std::nullopt;
+    return value;
 }
 
 class Monkey {
@@ -68,6 +74,7 @@ class Monkey {
           events_(events),
           random_(seed),
           // Half of the seeds run in a comma locale that groups digits with a full stop.
+          separator_(seed % 2 ? "," : "."),
           ui_(seed % 2 ? Separators(",", ".") : Separators(".", ",")) {
         for (const char* name : kFields) fields_.push_back(ui_.Field(name));
         list_ = ui_.Find<QComboBox>("cmbOp");
@@ -90,6 +97,13 @@ class Monkey {
             pressed_ = -1;
             dialog_.reset();
             Act();
+            // A window manager gives the window back its activation once the dialog closes;
+            // the offscreen platform does not, and keys would reach fields without the focus.
+            if (dialog_ && !ui_.window->isActiveWindow()) {
+                ui_.window->activateWindow();
+                if (!QTest::qWaitForWindowActive(ui_.window.get()))
+                    failure_ = "the window stays inactive";
+            }
             Check(before);
         }
         if (!failure_.empty()) {
@@ -109,11 +123,12 @@ class Monkey {
     // Typed texts cannot hold a tab (it moves the focus); pasted ones can.
     QString RandomText(bool pasted) {
         static const char kAlphabet[] = "0123456789000111+-.,eE x\t";
+        // Without the terminating NUL, and without the final tab when typed: keys typed after
+        // a tab would reach a field that no longer has the focus, which no user can do.
+        const int letters = static_cast<int>(std::size(kAlphabet)) - (pasted ? 1 : 2);
         QString text;
         const int length = Below(9);
-        for (int i = 0; i < length; ++i) {
-            text += QChar::fromLatin1(kAlphabet[Below(pasted ? 26 : 25)]);
-        }
+        for (int i = 0; i < length; ++i) text += QChar::fromLatin1(kAlphabet[Below(letters)]);
         return text;
     }
 
@@ -207,52 +222,80 @@ class Monkey {
         QTest::keyClick(box, Qt::Key_Return);
     }
 
+    // A real field's value as the command reads it, checked against what the field shows: the
+    // shown text is the value to the field's decimals (an arrow step may leave more digits).
+    std::optional<double> RealOf(TNumberField* field) {
+        const double value = field->Value();
+        const std::optional<double> shown =
+            ReadShownReal(FieldText(field).toStdString(), separator_);
+        const double halfUnit = 0.5 * std::pow(10.0, -field->Decimals());
+        if (!shown || !(std::fabs(*shown - value) <= halfUnit * (1 + 1e-9))) {
+            failure_ = field->objectName().toStdString() + " shows \"" +
+                       FieldText(field).toStdString() + "\" for the value " + Bits(value);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // An integer field's value, read from its text, which is the value itself.
+    std::optional<std::int32_t> IntegerOf(TNumberField* field) {
+        const std::optional<long> shown = ReadShownInteger(FieldText(field).toStdString());
+        if (!shown || *shown != field->IntValue()) {
+            failure_ = field->objectName().toStdString() + " shows \"" +
+                       FieldText(field).toStdString() + "\" for the integer " +
+                       std::to_string(field->IntValue());
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(*shown);
+    }
+
+    // The lines (or errors) that the reading allows for the inputs the fields hold.
     void Pressed(int b) {
         watcher_.stop();
         pressed_ = b;
         ++presses_;
-        std::string inputs;
-        Outcome outcome;
+        Outcomes<Polar> results;
         if (b == 0) {
-            const TComplex A(fields_[0]->Value(), fields_[1]->Value());
-            const TComplex B(fields_[2]->Value(), fields_[3]->Value());
-            const int op = list_->currentIndex();
-            inputs = "1 " + std::to_string(op);
-            outcome = Expect([&] {
-                switch (op) {
-                    case 0:
-                        return A + B;
-                    case 1:
-                        return A - B;
-                    case 2:
-                        return A * B;
-                    default:
-                        return A / B;
-                }
-            });
-            if (!outcome.error.empty()) {
-                const bool zeroDivisor = op == 3 && fields_[2]->Value() == 0;
-                if (!zeroDivisor) failure_ = "an error without a zero divisor: " + outcome.error;
-                const char* expected = fields_[0]->Value() == 0 ? "Invalid floating point operation"
-                                                                : "Division by zero";
-                if (outcome.error != expected) failure_ = "wrong error " + outcome.error;
+            std::optional<double> values[4];
+            for (int i = 0; i < 4; ++i) {
+                values[i] = RealOf(fields_[i]);
+                if (!values[i]) return;
             }
-            for (int i = 0; i < 4; ++i) inputs += " " + Bits(fields_[i]->Value());
+            const Polar A{*values[0], *values[1]};
+            const Polar B{*values[2], *values[3]};
+            const int op = list_->currentIndex();
+            inputs_ = "1 " + std::to_string(op);
+            for (const auto& value : values) inputs_ += " " + Bits(*value);
+            switch (op) {
+                case 0:
+                    results = reference::AddReading(A, B);
+                    break;
+                case 1:
+                    results = reference::SubtractReading(A, B);
+                    break;
+                case 2:
+                    results = reference::MultiplyReading(A, B);
+                    break;
+                case 3:
+                    results = reference::DivideReading(A, B);
+                    break;
+                default:
+                    failure_ = "the list has no item selected";
+                    return;
+            }
+            zeroDivisor_ = op == 3 && *values[2] == 0;
+            zeroDividend_ = *values[0] == 0;
         } else {
-            const TComplex Z(fields_[4]->Value(), fields_[5]->Value());
-            const std::int32_t N = fields_[6]->IntValue();
-            const std::int32_t K = fields_[7]->IntValue();
-            outcome = Expect([&] { return Z.Root(N, K); });
-            inputs = "2 " + Bits(Z.Abs()) + " " + Bits(Z.Arg()) + " " + std::to_string(N) + " " +
-                     std::to_string(K);
-            if (!outcome.error.empty()) failure_ = "the root failed: " + outcome.error;
+            const std::optional<double> abs = RealOf(fields_[4]);
+            const std::optional<double> arg = RealOf(fields_[5]);
+            const std::optional<std::int32_t> N = IntegerOf(fields_[6]);
+            const std::optional<std::int32_t> K = IntegerOf(fields_[7]);
+            if (!abs || !arg || !N || !K) return;
+            results = reference::RootReading({*abs, *arg}, *N, *K);
+            inputs_ = "2 " + Bits(*abs) + " " + Bits(*arg) + " " + std::to_string(*N) + " " +
+                      std::to_string(*K);
         }
-        expected_ = outcome;
-        if (outcome.error.empty()) {
-            ++results_;
-            auto [seen, added] = lines_.emplace(inputs, outcome.line);
-            if (!added && seen->second != outcome.line) failure_ = "the same inputs, another line";
-        }
+        expected_ = reference::LineReading(results, separator_);
     }
 
     void Check(const QString (&before)[2]) {
@@ -284,19 +327,29 @@ class Monkey {
                 if (labels_[b]->text() != before[b]) failure_ = "a label changed without its press";
                 continue;
             }
-            if (expected_.error.empty()) {
-                if (dialog_) failure_ = "a dialog after a successful command";
-                if (now != expected_.line)
-                    failure_ = "shows \"" + now + "\", not \"" + expected_.line + "\"";
+            if (!dialog_) {
+                ++results_;
+                if (!expected_.Has(now)) {
+                    failure_ = "shows \"" + now + "\", the reading " + expected_.Describe();
+                }
                 if (now.find("Nan") != std::string::npos || now.find("Inf") != std::string::npos) {
                     failure_ = "a non-finite number in " + now;
                 }
-            } else {
-                if (!dialog_ || dialog_->rfind(expected_.error + ".\r\n", 0) != 0) {
-                    failure_ = "no dialog with \"" + expected_.error + "\"";
-                }
-                if (labels_[b]->text() != before[b]) failure_ = "a failed press changed the label";
+                auto [seen, added] = lines_.emplace(inputs_, now);
+                if (!added && seen->second != now) failure_ = "the same inputs, another line";
+                continue;
             }
+            // With the window's ranges only a zero divisor fails, and the dividend picks the error.
+            const std::string error = dialog_->substr(0, dialog_->find(".\r\n"));
+            if (b == 1) failure_ = "the root failed: " + error;
+            if (b == 0 && !zeroDivisor_) failure_ = "an error without a zero divisor: " + error;
+            const char* expected =
+                zeroDividend_ ? "Invalid floating point operation" : "Division by zero";
+            if (b == 0 && error != expected) failure_ = "wrong error " + error;
+            if (!expected_.HasError(error)) {
+                failure_ = "the error \"" + error + "\", the reading " + expected_.Describe();
+            }
+            if (labels_[b]->text() != before[b]) failure_ = "a failed press changed the label";
         }
     }
 
@@ -304,6 +357,7 @@ class Monkey {
     int events_;
     int event_ = 0;
     std::mt19937_64 random_;
+    std::string separator_;
     WindowUnderTest ui_;
     std::vector<TNumberField*> fields_;
     QComboBox* list_;
@@ -315,7 +369,10 @@ class Monkey {
     int pressed_ = -1;
     QTimer watcher_;
     std::optional<std::string> dialog_;
-    Outcome expected_;
+    Outcomes<std::string> expected_;
+    std::string inputs_;
+    bool zeroDivisor_ = false;
+    bool zeroDividend_ = false;
     std::map<std::string, std::string> lines_;
     int presses_ = 0;
     int results_ = 0;

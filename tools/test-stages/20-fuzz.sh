@@ -1,32 +1,87 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz and runs each for a bounded
-# time, starting from its committed seed corpus; a crash or sanitizer report fails the stage.
+# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz. Each target first replays
+# every committed input of fuzz/corpus/<target>/ once (the seeds and every input that ever
+# failed), then explores for COMPLEXCALC_FUZZ_SECONDS (60) seconds with a fresh seed. A
+# failure prints the input as base64 and the command that replays it; a pass prints one line
+# per target.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages cmake make clang-14 libfuzzer-14-dev qt6-base-dev
+ensure_packages cmake make clang-14 libfuzzer-14-dev libmpfr-dev pkg-config
 
 seconds="${COMPLEXCALC_FUZZ_SECONDS:-60}"
-CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzzers
+mkdir -p build-fuzz
+# The whole core instrumented for coverage and the sanitizers, with the fuzz targets.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+if ! { CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DCOMPLEXCALC_FUZZ=ON -DCOMPLEXCALC_TESTS=OFF -DCOMPLEXCALC_BENCH=OFF \
+         -DCOMPLEXCALC_WINDOW=OFF -DCMAKE_CXX_FLAGS="$flags" \
+         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" &&
+       cmake --build build-fuzz -j"$(nproc)" --target fuzzers; } >build-fuzz/build.log 2>&1; then
+  tail -n 40 build-fuzz/build.log
+  echo "the fuzz targets did not build (build-fuzz/build.log)" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+options=(-timeout=10 -rss_limit_mb=2048)
+
+declare -A proved=(
+  [float_to_str]="every text is the MPFR reading of the digit procedure, digit for digit"
+  [operations]="every number, error and text is one the MPFR reading of the formulas allows"
+  [field_text]="every text is a number exactly as the grammar says, correctly rounded and in range"
+)
+
+# The input that failed, in a form that can be pasted back, and the command that replays it.
+report() {
+  local name="$1" input="$2" log="$3" encoded
+  encoded="$(base64 -w0 "$input")"
+  # The target's own message and the sanitizer's summary, without stack frames.
+  grep -v -e '^INFO:' -e '^ *#' -e '^$' -e '^NOTE:' -e '^      Combine' -e '^stat::' "$log" | tail -n 20 >&2
+  echo "${name}_fuzzer failed on the input (base64) $encoded" >&2
+  echo "replay: base64 -d <<<'$encoded' >/tmp/$name-input && build-fuzz/${name}_fuzzer /tmp/$name-input" >&2
+}
+
 status=0
 for corpus in fuzz/corpus/*/; do
   name="$(basename "$corpus")"
-  # New inputs go to a scratch corpus; the committed seeds stay as they are.
+  fuzzer="build-fuzz/${name}_fuzzer"
+  log="build-fuzz/$name.log"
+  # New inputs go to a scratch corpus; the committed ones stay as they are.
   work="build-fuzz/corpus/$name"
-  mkdir -p "$work" build-fuzz/artifacts
-  echo "-- ${name}_fuzzer for ${seconds} s"
-  if ! "build-fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/${name}-" \
-      "$work" "$corpus" >"build-fuzz/$name.log" 2>&1; then
-    tail -n 60 "build-fuzz/$name.log"
-    echo "${name}_fuzzer failed; the input is in build-fuzz/artifacts/" >&2
+  artifacts="build-fuzz/artifacts/$name"
+  rm -rf "$artifacts"
+  mkdir -p "$work" "$artifacts"
+
+  replayed=0 failed=0
+  for input in "$corpus"*; do
+    if ! "$fuzzer" "${options[@]}" "$input" >"$log" 2>&1; then
+      report "$name" "$input" "$log"
+      failed=1
+      break
+    fi
+    replayed=$((replayed + 1))
+  done
+  if [ "$failed" = 1 ]; then
     status=1
     continue
   fi
-  grep -E '^(Done|stat::number_of_executed_units)' "build-fuzz/$name.log" || true
+
+  seed=$(( $(date +%s%N) / 1000 % 4000000000 + 1 ))
+  if ! "$fuzzer" "${options[@]}" -seed="$seed" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" "$work" "$corpus" >"$log" 2>&1; then
+    input="$(find "$artifacts" -type f | head -n 1)"
+    if [ -n "$input" ]; then
+      report "$name" "$input" "$log"
+    else
+      tail -n 40 "$log" >&2
+      echo "${name}_fuzzer failed with seed $seed and left no input ($log)" >&2
+    fi
+    status=1
+    continue
+  fi
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  echo "${name}_fuzzer: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed): ${proved[$name]}"
 done
 exit "$status"

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # The monkey test of the window, under AddressSanitizer and UndefinedBehaviorSanitizer:
 # 20,000 random events with a fixed seed in a full-stop locale, then 20,000 with a fresh
-# seed in a comma locale. A failure prints its seed; replay it with
-# build-monkey/window_monkey_test --seed N.
+# seed in a comma locale; every result line is checked against the MPFR reading of the
+# formulas. A failure prints its seed and the command that replays it; a pass prints one line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages cmake make g++ qt6-base-dev
+ensure_packages cmake make g++ qt6-base-dev libmpfr-dev pkg-config
 
-cmake -S tests/monkey -B build-monkey -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-monkey -j"$(nproc)" --target window_monkey_test
+mkdir -p build-monkey
+if ! { cmake -S tests/monkey -B build-monkey -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build build-monkey -j"$(nproc)" --target window_monkey_test; } \
+    >build-monkey/build.log 2>&1; then
+  tail -n 40 build-monkey/build.log
+  echo "the monkey test did not build (build-monkey/build.log)" >&2
+  exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
@@ -17,13 +23,19 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # An odd seed runs in the comma locale.
 fresh=$(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 ))
 status=0
+summaries=()
 for seed in 20261216 "$fresh"; do
-  echo "-- monkey seed $seed"
-  if ! timeout 900 build-monkey/window_monkey_test --seed "$seed" >"build-monkey/seed-$seed.log" 2>&1; then
+  log="build-monkey/seed-$seed.log"
+  if ! timeout 900 build-monkey/window_monkey_test --seed "$seed" >"$log" 2>&1; then
+    # The offscreen platform's notes about what it cannot do are noise here.
+    grep -v -e '^This plugin does not support' -e '^QStandardPaths:' "$log" | tail -n 40 >&2
+    echo "monkey seed $seed failed; replay: QT_QPA_PLATFORM=offscreen build-monkey/window_monkey_test --seed $seed" >&2
     status=1
+    continue
   fi
-  # The offscreen platform's notes about what it cannot do are noise here.
-  grep -v -e '^This plugin does not support' -e '^QStandardPaths:' "build-monkey/seed-$seed.log" |
-    tail -n 40
+  summaries+=("$(grep '^monkey seed' "$log")")
 done
+if [ "$status" = 0 ]; then
+  echo "window monkey: every line and error as the MPFR reading allows; ${summaries[0]}; ${summaries[1]}"
+fi
 exit "$status"
