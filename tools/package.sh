@@ -16,6 +16,6 @@ cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
 cmake --build build-deb -j"$(nproc)" >build-deb/build.log || { cat build-deb/build.log; exit 1; }
 # Only the package built now is left, so that nobody checks or installs an older one.
 rm -f build-deb/*.deb
-(cd build-deb && cpack -G DEB >/dev/null)
+(cd build-deb && cpack -G DEB >cpack.log 2>&1) || { cat build-deb/cpack.log; exit 1; }
 # The path of the package, for tools/test-stages/40-install.sh and for apt-get install.
 ls "$PWD"/build-deb/complexcalc_*.deb
