@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed calculator: its files in their standard places, valid desktop metadata, every
 # icon size, a start of the installed program under Xvfb, and the hardened Debian package, which
-# lintian must pass without a single tag. Builds its own tree (build-install), so it runs alone.
+# lintian must pass without a single tag. Builds its own tree (build-deb, by tools/package.sh),
+# so it runs alone; the install tree comes from the same build as the package.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
@@ -32,12 +33,13 @@ quietly() {
   "$@" >"$log" 2>&1 || { tail -n 60 "$log"; fail "$* (the whole output is in $log)"; }
 }
 
-mkdir -p build-install
-quietly build-install/configure.log cmake -S . -B build-install -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_TESTS=OFF -DCOMPLEXCALC_BENCH=OFF
-quietly build-install/build.log cmake --build build-install -j"$(nproc)"
+touch "$work/start"
+# package.sh leaves only the package it has just built, and names it on its last line.
+deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
+  { cat "$work/package.log"; fail "tools/package.sh"; }
+[ -f "$deb" ] && [ "$deb" -nt "$work/start" ] || fail "no new package, got '$deb'"
 prefix="$work/prefix"
-quietly "$work/install.log" cmake --install build-install --prefix "$prefix"
+quietly "$work/install.log" cmake --install build-deb --prefix "$prefix"
 
 # Both validators print nothing at all for a file they have nothing to say about.
 report=$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1) ||
@@ -74,10 +76,6 @@ wait "$program" || status=$?
 program=""
 [ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/program.log")"
 
-# package.sh leaves only the package it has just built, and names it on its last line.
-deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
-  { cat "$work/package.log"; fail "tools/package.sh"; }
-[ -f "$deb" ] && [ "$deb" -nt build-install/build.log ] || fail "no new package, got '$deb'"
 info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 grep -Eq '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no dependency on Qt 6 Widgets: $info"
