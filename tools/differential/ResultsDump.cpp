@@ -1,7 +1,7 @@
-// Prints, for a fixed seeded set of inputs, "text" lines (FloatToStr only: + - * / and
-// truncation, so every platform must agree), "complex" lines (operations and Root) and
-// "libm" lines (the sine, cosine, arctangent, logarithm and exponential that the operations
-// take from the C library), so that a difference in the second can be traced to the third.
+// Prints, for a fixed seeded set of inputs, "text" lines (FloatToStr), "complex" lines
+// (operations and Root), on which every platform must agree, and "libm" lines (the arctangent
+// and logarithm that the operations still take from the C library), so that a difference in
+// the second can be traced to the third.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -45,15 +45,13 @@ double FromBits(std::uint64_t bits) {
     return value;
 }
 
-// The exponential is taken of x / 1024, the size of e * ln(Rho) in a root.
 void PrintLibm(double x) {
     const long double wide = x;
-    std::printf("libm %s sin %s cos %s atan %s", Hex(x).c_str(), Hex(std::sin(wide)).c_str(),
-                Hex(std::cos(wide)).c_str(), Hex(std::atan(wide)).c_str());
+    std::printf("libm %s atan %s", Hex(x).c_str(), Hex(std::atan(wide)).c_str());
     if (x > 0) {
         std::printf(" log %s", Hex(std::log(wide)).c_str());
     }
-    std::printf(" exp %s\n", Hex(std::exp(wide / 1024)).c_str());
+    std::printf("\n");
 }
 
 void PrintText(double value) {
@@ -103,7 +101,8 @@ int main() {
         }
     }
 
-    // Arguments as the operations hand them on: sums and differences reach +-6.3.
+    // Quotients Y / X for the arctangent and moduli for the logarithm, within +-6.3 in
+    // thousandths, then a few of either size.
     for (int i = 0; i < 20000; ++i) {
         PrintLibm(static_cast<double>(static_cast<std::int64_t>(random() % 12601) - 6300) / 1000.0);
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole suite a second time with AddressSanitizer and UndefinedBehaviorSanitizer
-# (no recovery) in build-asan and runs it; any report fails the stage.
+# (no recovery) in build-asan and runs it; any report fails the stage, a leak too: no leak is
+# suppressed, not even inside Qt or fontconfig, as none shows up.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
@@ -16,17 +17,34 @@ flags+=" -fno-omit-frame-pointer"
 # GCC 12 gives false maybe-uninitialized reports on ASan-instrumented libstdc++ <regex> code.
 flags+=" -Wno-maybe-uninitialized"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+fail() {
+  echo "10-sanitizers FAILED: $*" >&2
+  exit 1
+}
+# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
+quietly() {
+  local log="$1"
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; fail "$* (the whole output is in $log)"; }
+}
+
+mkdir -p build-asan
+quietly build-asan/configure.log cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCOMPLEXCALC_WINDOW="$window" -DCOMPLEXCALC_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
+  -DCOMPLEXCALC_WINDOW="$window" -DCOMPLEXCALC_BENCH=OFF
+quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-# Leaks inside Qt's own libraries that no test can free are listed, narrowly, in tools/.
-if [ -f tools/lsan-qt.supp ]; then
-  export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-qt.supp:print_suppressions=0"
+log=build-asan/ctest.log
+if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc)" \
+    >"$log" 2>&1; then
+  cat "$log"
+  fail "a test failed or a sanitizer reported (the whole output is in $log)"
 fi
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+count=$(grep -Po '^100% tests passed, 0 tests failed out of \K[0-9]+' "$log") ||
+  fail "no CTest summary in $log"
+echo "10-sanitizers: all $count tests pass built with AddressSanitizer, LeakSanitizer and" \
+  "UndefinedBehaviorSanitizer"

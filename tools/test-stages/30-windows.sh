@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Cross-compiles the core, the platform layer and their tests with MinGW-w64 and runs them
 # under Wine: in the default locale, in two comma locales (one with a non-ASCII thousands
-# separator), and a differential run against the native build of the same result dump.
+# separator), and a differential run against the native build of the same result dump: every
+# real-number text and every result line must be the same on both systems.
+# A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it instead
+# (exit code 77, which tools/test.sh shows as "skipped").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
+  echo "30-windows: SKIPPED on request (COMPLEXCALC_SKIP_WINDOWS=1): nothing was checked"
+  exit 77
+fi
 source tools/packages.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest wine64 locales
 
@@ -12,25 +19,37 @@ out="$root/build-mingw"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 wine=/usr/lib/wine/wine64
 mkdir -p "$out"
+# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
+quietly() {
+  local log="$1"
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "failed: $* (the whole output is in $log)" >&2
+    return 1
+  fi
+}
 
 # GoogleTest from Debian's sources, built once for the cross toolchain.
 if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  cmake -S /usr/src/googletest -B "$out/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out/googletest-install" >/dev/null
-  cmake --build "$out/googletest" -j"$(nproc)" >/dev/null
-  cmake --install "$out/googletest" >/dev/null
+  quietly "$out/googletest.log" cmake -S /usr/src/googletest -B "$out/googletest" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$out/googletest-install"
+  quietly "$out/googletest.log" cmake --build "$out/googletest" -j"$(nproc)"
+  quietly "$out/googletest.log" cmake --install "$out/googletest"
 fi
 
-cmake -S cmake/windows -B "$out/tests" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGTest_DIR="$out/googletest-install/lib/cmake/GTest" | grep -F "Left out" || true
-cmake --build "$out/tests" -j"$(nproc)"
-cmake -S tools/differential -B "$out/differential" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$out/differential" -j"$(nproc)"
-cmake -S tools/differential -B "$out/differential-native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  >/dev/null
-cmake --build "$out/differential-native" -j"$(nproc)"
+quietly "$out/configure.log" cmake -S cmake/windows -B "$out/tests" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
+left_out=$(grep -c "Left out of the Windows tests" "$out/configure.log" || true)
+quietly "$out/build.log" cmake --build "$out/tests" -j"$(nproc)"
+quietly "$out/build.log" cmake -S tools/differential -B "$out/differential" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+quietly "$out/build.log" cmake --build "$out/differential" -j"$(nproc)"
+quietly "$out/build.log" cmake -S tools/differential -B "$out/differential-native" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+quietly "$out/build.log" cmake --build "$out/differential-native" -j"$(nproc)"
 
 # Comma locales: Wine takes the user locale from LC_ALL, which must exist on Linux.
 for l in de_DE ru_RU; do
@@ -47,8 +66,9 @@ trap '"${wine%/wine64}/wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREF
 if ! timeout 300 "$wine" wineboot -i >"$out/wineboot.log" 2>&1 ||
   ! timeout 60 "$wine" "$out/tests/platform_tests.exe" --gtest_list_tests >/dev/null 2>&1; then
   cat "$out/wineboot.log"
-  echo "SKIPPED: Wine cannot start a console program here (see the log above)." >&2
-  exit 0
+  echo "FAILED: Wine cannot start a console program here (see the log above), so nothing was" \
+    "checked; COMPLEXCALC_SKIP_WINDOWS=1 skips this stage on such a machine." >&2
+  exit 1
 fi
 
 run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
@@ -56,7 +76,6 @@ run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
   shift
   while [ "$1" != "--" ]; do vars+=("$1"); shift; done
   shift
-  echo "-- $name"
   if ! env "${vars[@]}" timeout 600 "$wine" "$@" >"$out/$name.log" 2>&1; then
     # The output of each failed test, then the summary.
     tr -d '\r' <"$out/$name.log" | awk '/^\[ RUN/ { block = "" } { block = block $0 "\n" }
@@ -65,10 +84,17 @@ run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
     echo "$name failed under Wine; the whole output is in $out/$name.log" >&2
     return 1
   fi
-  tr -d '\r' <"$out/$name.log" | grep -E '^\[  (PASSED|SKIPPED) ' || true
+  local count
+  count=$(tr -d '\r' <"$out/$name.log" | grep -Po '^\[  PASSED  \] \K[0-9]+' || true)
+  if [ -z "$count" ] || [ "$count" -eq 0 ]; then
+    echo "$name ran no test under Wine; its output is in $out/$name.log" >&2
+    return 1
+  fi
+  passes+=("$name $count")
 }
 
 status=0
+passes=()
 for exe in "$out"/tests/*_tests.exe; do
   run "$(basename "$exe" .exe)" LC_ALL=C.UTF-8 -- "$exe" || status=1
 done
@@ -78,20 +104,28 @@ run platform_tests-de_DE LC_ALL=de_DE.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
 run platform_tests-ru_RU LC_ALL=ru_RU.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
   COMPLEXCALC_EXPECT_THOUSANDS=$'\xc2\xa0' -- "$out/tests/platform_tests.exe" || status=1
 
-echo "-- differential: the same inputs natively and under Wine"
-"$out/differential-native/results_dump" >"$out/dump-linux.txt"
-LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/differential/results_dump.exe" | tr -d '\r' \
-  >"$out/dump-windows.txt"
+# The differential run: the same inputs natively and under Wine.
+"$out/differential-native/results_dump" >"$out/dump-linux.txt" ||
+  { echo "the native result dump failed" >&2; exit 1; }
+if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/differential/results_dump.exe" \
+    >"$out/dump-windows-raw.txt" 2>"$out/dump-windows.log"; then
+  cat "$out/dump-windows.log"
+  echo "the result dump failed under Wine" >&2
+  exit 1
+fi
+tr -d '\r' <"$out/dump-windows-raw.txt" >"$out/dump-windows.txt"
 for kind in text complex libm; do
-  grep "^$kind " "$out/dump-linux.txt" >"$out/dump-linux-$kind.txt"
-  grep "^$kind " "$out/dump-windows.txt" >"$out/dump-windows-$kind.txt"
-  total=$(wc -l <"$out/dump-linux-$kind.txt")
-  differing=$(diff "$out/dump-linux-$kind.txt" "$out/dump-windows-$kind.txt" | grep -c '^<' || true)
-  echo "$kind: $differing of $total lines differ"
+  grep "^$kind " "$out/dump-linux.txt" >"$out/dump-linux-$kind.txt" || true
+  grep "^$kind " "$out/dump-windows.txt" >"$out/dump-windows-$kind.txt" || true
 done
-# The C libraries' sine, cosine and exponential may differ in their last bits, which a
-# result can show; the real-number text uses only + - * / and truncation and must agree.
+texts=$(wc -l <"$out/dump-linux-text.txt")
+results=$(wc -l <"$out/dump-linux-complex.txt")
+if [ "$texts" -eq 0 ] || [ "$results" -eq 0 ]; then
+  echo "the native result dump has $texts text and $results result lines" >&2
+  status=1
+fi
 if ! cmp -s "$out/dump-linux-text.txt" "$out/dump-windows-text.txt"; then
+  echo "texts that differ (Linux <, Windows >):"
   { diff "$out/dump-linux-text.txt" "$out/dump-windows-text.txt" || true; } | head -n 20
   echo "FloatToStr differs between Linux and Windows" >&2
   status=1
@@ -99,9 +133,17 @@ fi
 if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
   echo "results that differ (Linux <, Windows >):"
   { diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } | head -n 20
+  # The C libraries' arctangent and logarithm are what the two builds do not share.
   awk 'NR == FNR { linux[FNR] = $0; next }
        { split(linux[FNR], a, " "); for (i = 3; i < NF; i += 2) { seen[$i] = 1; if (a[i + 1] != $(i + 1)) count[$i]++ } }
-       END { printf "libm results that differ, by function:"; for (f in seen) printf " %s %d", f, count[f]; print "" }' \
+       END { printf "C library results that differ, by function:"; for (f in seen) printf " %s %d", f, count[f]; print "" }' \
     "$out/dump-linux-libm.txt" "$out/dump-windows-libm.txt"
+  differing=$({ diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } |
+    grep -c '^<' || true)
+  echo "$differing of $results Linux result lines differ under Windows" >&2
+  status=1
 fi
-exit "$status"
+[ "$status" -eq 0 ] || exit 1
+echo "30-windows: tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}");" \
+  "$left_out sources left out for a missing header); $texts texts and $results results" \
+  "the same as on Linux"

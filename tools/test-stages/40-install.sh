@@ -1,27 +1,53 @@
 #!/usr/bin/env bash
 # The installed calculator: its files in their standard places, valid desktop metadata, every
-# icon size, a start of the installed program under Xvfb, and the hardened Debian package.
+# icon size, a start of the installed program under Xvfb, and the hardened Debian package, which
+# lintian must pass without a single tag. Builds its own tree (build-deb, by tools/package.sh),
+# so it runs alone; the install tree comes from the same build as the package.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages desktop-file-utils appstream file xvfb xauth gcc libx11-dev dpkg-dev devscripts
+ensure_packages cmake make g++ qt6-base-dev desktop-file-utils appstream file xvfb xauth gcc \
+  libx11-dev dpkg-dev devscripts lintian
 
-app=ru.complexcalc.Calculator
+app=ru.complexcalc.calculator
 title="Калькулятор комплексных чисел"
 work=$(mktemp -d)
 xvfb=""
+program=""
+# Whatever this stage started is ended, whichever check failed.
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*"; exit 1; }
+fail() {
+  echo "40-install FAILED: $*" >&2
+  exit 1
+}
+# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
+quietly() {
+  local log="$1"
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; fail "$* (the whole output is in $log)"; }
+}
 
+touch "$work/start"
+# package.sh leaves only the package it has just built, and names it on its last line.
+deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
+  { cat "$work/package.log"; fail "tools/package.sh"; }
+[ -f "$deb" ] && [ "$deb" -nt "$work/start" ] || fail "no new package, got '$deb'"
 prefix="$work/prefix"
-cmake --install build --prefix "$prefix" >/dev/null
-desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
-  fail "metainfo: $(appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml")"
+quietly "$work/install.log" cmake --install build-deb --prefix "$prefix"
+
+# Both validators print nothing at all for a file they have nothing to say about.
+report=$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1) ||
+  fail "desktop entry: $report"
+[ -z "$report" ] || fail "desktop entry: $report"
+report=$(appstreamcli validate --no-net --pedantic --no-color \
+  "$prefix/share/metainfo/$app.metainfo.xml" 2>&1) || fail "metainfo: $report"
+grep -Eq '^. Validation was successful\.$' <<<"$report" || fail "metainfo: $report"
 grep -q '^Exec=complexcalc$' "$prefix/share/applications/$app.desktop" || fail "Exec line"
 for size in 256 128 64 48 32 16; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
@@ -29,34 +55,45 @@ for size in 256 128 64 48 32 16; do
     fail "icon $size: $(file "$icon")"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$app.svg" ] || fail "scalable icon"
-echo "install tree: desktop entry, metainfo and icons valid"
+report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/complexcalc.1.gz" \
+  2>&1 >/dev/null) || fail "manual page: $report"
+[ -z "$report" ] || fail "manual page: $report"
 
-gcc -std=c11 -O2 -Wall -Wextra tests/install/xwindow.c -lX11 -o "$work/xwindow"
+gcc -std=c11 -O2 -Wall -Wextra -Werror tests/install/xwindow.c -lX11 -o "$work/xwindow"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-"$prefix/bin/complexcalc" &
+"$prefix/bin/complexcalc" >"$work/program.log" 2>&1 &
 program=$!
 "$work/xwindow" wait "$title" 20 || fail "the installed program showed no window"
 "$work/xwindow" close "$title" || fail "could not ask the window to close"
 status=0
 wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program exited with $status"
-echo "installed program: window shown, closed, exit code 0"
+program=""
+[ "$status" -eq 0 ] || fail "the installed program exited with $status: $(cat "$work/program.log")"
 
-bash tools/package.sh >/dev/null
-deb=$(ls build-deb/complexcalc_*.deb | head -n 1)
 info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 grep -Eq '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no dependency on Qt 6 Widgets: $info"
 for path in ./usr/bin/complexcalc ./usr/share/applications/$app.desktop \
             ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$app.svg \
-            ./usr/share/icons/hicolor/{256x256,128x128,64x64,48x48,32x32,16x16}/apps/$app.png; do
+            ./usr/share/icons/hicolor/{256x256,128x128,64x64,48x48,32x32,16x16}/apps/$app.png \
+            ./usr/share/man/man1/complexcalc.1.gz ./usr/share/doc/complexcalc/changelog.gz \
+            ./usr/share/doc/complexcalc/copyright; do
   grep -q " $path\$" <<<"$contents" || fail "$path missing from the package"
 done
+
+# Every tag counts, the informational, pedantic and experimental ones too; lintian's own note
+# about running as root is not about the package.
+report=$(lintian --display-info --display-experimental --pedantic --tag-display-limit 0 "$deb" \
+  2>&1) || fail "lintian: $report"
+tags=$(grep -v '^running with root privileges is not recommended!$' <<<"$report" || true)
+[ -z "$tags" ] || fail "lintian: $tags"
+
 dpkg-deb -x "$deb" "$work/deb"
 # Debian 12's start files carry no control-flow-protection marks, so no binary linked on it can
 # show them; that check is left out. Fortify: the copies the program makes go to buffers whose
@@ -64,9 +101,12 @@ dpkg-deb -x "$deb" "$work/deb"
 # "only unprotected functions"; that verdict is accepted only for memcpy, memmove and memset,
 # and only when the package really was compiled with _FORTIFY_SOURCE.
 report=$(hardening-check --nocfprotection --verbose "$work/deb/usr/bin/complexcalc" || true)
-echo "$report"
 grep -q -- '-D_FORTIFY_SOURCE=2' build-deb/CMakeCache.txt || fail "not built with _FORTIFY_SOURCE"
 unprotected=$(grep -Po '^\tunprotected: \K\S+' <<<"$report" | grep -vxE 'memcpy|memmove|memset' || true)
 [ -z "$unprotected" ] || fail "unprotected libc calls: $unprotected"
-hardening-check --nocfprotection --nofortify --quiet "$work/deb/usr/bin/complexcalc" || fail "hardening"
-echo "package $(basename "$deb"): contents, dependencies and hardening checked"
+hardening-check --nocfprotection --nofortify --quiet "$work/deb/usr/bin/complexcalc" >/dev/null ||
+  fail "hardening: $report"
+
+echo "40-install: install tree and $(basename "$deb") valid (desktop entry, metainfo, icons," \
+  "manual page, lintian without a tag, hardening); the installed program opened its window" \
+  "and exited 0 when it was closed"
