@@ -1,6 +1,6 @@
-#include "window/OpenApplication.h"
-#include "platform/RegionalSettings.h"
 #include "form/StartUp.h"
+#include "platform/RegionalSettings.h"
+#include "window/OpenApplication.h"
 #include "window/TWindow.h"
 
 int main(int, char** argv) {

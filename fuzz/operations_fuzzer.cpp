@@ -9,9 +9,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "tests/reference/ComplexReading.h"
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
+#include "tests/reference/ComplexReading.h"
 
 namespace {
 

@@ -54,8 +54,8 @@ class LinuxRegionalSettings final : public RegionalSettings {
         const std::string decimal = radix != nullptr ? ToUtf8(radix, codeset) : std::string();
         std::string grouping = thousands != nullptr ? ToUtf8(thousands, codeset) : std::string();
         freelocale(locale);
-        return MakeNumberSeparators(decimal.empty() ? DecimalSeparator() : DecimalSeparator(decimal),
-                                    std::move(grouping));
+        return MakeNumberSeparators(
+            decimal.empty() ? DecimalSeparator() : DecimalSeparator(decimal), std::move(grouping));
     }
 };
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "form/Commands.h"
-#include "window/FontHeight.h"
 #include "form/Layout.h"
+#include "window/FontHeight.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
 

@@ -6,7 +6,7 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
-!define APP_ID "ru.complexcalc.Calculator"
+!define APP_ID "ru.complexcalc.calculator"
 !define APP_NAME "Калькулятор комплексных чисел"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define SETTINGS_KEY "Software\${APP_ID}"

@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "tests/complex/DoubleSamples.h"
 #include "complex/FloatToStr.h"
+#include "tests/complex/DoubleSamples.h"
 
 namespace complexcalc {
 namespace {

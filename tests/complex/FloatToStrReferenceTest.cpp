@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/complex/DoubleSamples.h"
 #include "complex/FloatToStr.h"
+#include "tests/complex/DoubleSamples.h"
 #include "tests/reference/FloatToStrReading.h"
 
 namespace complexcalc {

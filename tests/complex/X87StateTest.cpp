@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/complex/DoubleSamples.h"
-#include "tests/complex/FloatTextCases.h"
 #include "complex/FloatToStr.h"
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
+#include "tests/complex/DoubleSamples.h"
+#include "tests/complex/FloatTextCases.h"
 
 namespace complexcalc {
 namespace {

@@ -21,7 +21,8 @@ static int HasTitle(Display* display, Window window, const char* title) {
     unsigned char* data = NULL;
     int match = 0;
     if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
-                           &after, &data) == Success && data) {
+                           &after, &data) == Success &&
+        data) {
         match = strcmp((const char*)data, title) == 0;
         XFree(data);
     }

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "tests/reference/ComplexReading.h"
+#include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
 #include "window/TErrorDialog.h"
-#include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

@@ -114,17 +114,16 @@ class RegionalSettingsLinuxOwnLocales : public testing::Test {
                         const char* thousands) {
         const std::filesystem::path source = *folder_ / (name + ".def");
         std::ofstream out(source);
-        for (const char* category :
-             {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY", "LC_TIME",
-              "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
-              "LC_MEASUREMENT"}) {
+        for (const char* category : {"LC_IDENTIFICATION", "LC_CTYPE", "LC_COLLATE", "LC_MONETARY",
+                                     "LC_TIME", "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS",
+                                     "LC_TELEPHONE", "LC_MEASUREMENT"}) {
             out << category << "\ncopy \"de_DE\"\nEND " << category << "\n";
         }
         out << "LC_NUMERIC\ndecimal_point \"" << decimal << "\"\nthousands_sep \"" << thousands
             << "\"\ngrouping 3;3\nEND LC_NUMERIC\n";
         out.close();
-        const std::string command = "localedef -i '" + source.string() + "' -f " + charset +
-                                    " '" + (*folder_ / name).string() + "' >/dev/null 2>&1";
+        const std::string command = "localedef -i '" + source.string() + "' -f " + charset + " '" +
+                                    (*folder_ / name).string() + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
 

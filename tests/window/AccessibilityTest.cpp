@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "window/TApplication.h"
 #include "tests/window/WindowTestSupport.h"
+#include "window/TApplication.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

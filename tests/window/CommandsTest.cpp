@@ -2,13 +2,21 @@
 #include <QLabel>
 #include <QTest>
 
-#include "window/TApplication.h"
+#include <string>
+#include <string_view>
+
+#include "tests/cases/CommandCases.h"
 #include "tests/window/WindowTestSupport.h"
+#include "window/TApplication.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;
 
 namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 void Select(QComboBox* list, int index) {
     list->setFocus();  // a click would open the popup
@@ -25,28 +33,18 @@ class CommandsTest : public QObject {
   private slots:
     void cleanup() { ui.reset(); }
 
+    // The cases are shared with the Windows program's test driver.
     void operation_data() {
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QStringList>("inputs");  // numAbs1, numArg1, numAbs2, numArg2; empty keeps
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("line");
-        QTest::newRow("at start") << "." << QStringList{"", "", "", ""} << 0
-                                  << "0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))";
-        QTest::newRow("at start comma")
-            << "," << QStringList{"", "", "", ""} << 0
-            << "0+0i = 0*(cos(-1,5707963267949) + sin(-1,5707963267949))";
-        QTest::newRow("1 + 1") << "." << QStringList{"1", "0", "1", "0"} << 0
-                               << "2+0i = 2*(cos(0) + sin(0))";
-        QTest::newRow("3 - 1") << "." << QStringList{"3", "", "1", ""} << 1
-                               << "2+0i = 2*(cos(0) + sin(0))";
-        QTest::newRow("2 * 3") << "." << QStringList{"2", "", "3", ""} << 2
-                               << "6+0i = 6*(cos(0) + sin(0))";
-        QTest::newRow("6 / 4") << "," << QStringList{"6", "", "4", ""} << 3
-                               << "1,5+0i = 1,5*(cos(0) + sin(0))";
-        // The field shows 3.150 once the button has the focus, and 3.15 is the argument used:
-        // 1 at 3.15 times 1 at 0 is 1 at 3.15.
-        QTest::newRow("argument snapped")
-            << "." << QStringList{"1", "5", "1", ""} << 2 << "= 1*(cos(3.15) + sin(3.15))";
+        for (const cases::OperationCase& c : cases::kOperationCases) {
+            QStringList inputs;
+            for (std::string_view input : c.inputs) inputs << Text(input);
+            QTest::newRow(std::string(c.name).c_str())
+                << Text(c.decimal) << inputs << c.operation << Text(c.line);
+        }
     }
 
     void operation() {
@@ -80,25 +78,12 @@ class CommandsTest : public QObject {
         QTest::addColumn<QStringList>("inputs");  // numAbs3, numArg3, numN, numK; empty keeps
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("degreeShown");
-        QTest::newRow("at start") << QStringList{"", "", "", ""} << "0+0i = 0*(cos(0) + sin(0))"
-                                  << "2";
-        QTest::newRow("4, k 0") << QStringList{"4", "0", "2", "0"} << "2+0i = 2*(cos(0) + sin(0))"
-                                << "2";
-        QTest::newRow("4, k 1") << QStringList{"4", "0", "2", "1"}
-                                << "= 2*(cos(3.14159265358979) + sin(3.14159265358979))"
-                                << "2";
-        QTest::newRow("4, k 2 as k 0")
-            << QStringList{"4", "0", "2", "2"} << "2+0i = 2*(cos(0) + sin(0))"
-            << "2";
-        QTest::newRow("degree 1 is the number")
-            << QStringList{"3", "", "1", "5"} << "3+0i = 3*(cos(0) + sin(0))"
-            << "1";
-        QTest::newRow("degree 0 is 1")
-            << QStringList{"3", "", "0", ""} << "3+0i = 3*(cos(0) + sin(0))"
-            << "1";
-        QTest::newRow("degree negative is 1")
-            << QStringList{"3", "", "-5", ""} << "3+0i = 3*(cos(0) + sin(0))"
-            << "1";
+        for (const cases::RootCase& c : cases::kRootCases) {
+            QStringList inputs;
+            for (std::string_view input : c.inputs) inputs << Text(input);
+            QTest::newRow(std::string(c.name).c_str())
+                << inputs << Text(c.line) << Text(c.degreeShown);
+        }
     }
 
     void root() {

@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "platform/Fpu.h"
+#include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
 #include "window/TErrorDialog.h"
-#include "tests/window/WindowTestSupport.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/RegionalSettings.h"
 #include "form/StartUp.h"
+#include "platform/RegionalSettings.h"
 #include "window/TNumberField.h"
 #include "window/TWindow.h"
 

@@ -5,17 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages cmake make g++ libgtest-dev
-
-window=OFF
-[ -f window/CMakeLists.txt ] && window=ON
-
-# float-cast-overflow is not part of GCC's "undefined" group, and x87-to-integer casts are
-# exactly where the digit generation and the root could go wrong.
-flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-flags+=" -fno-omit-frame-pointer"
-# GCC 12 gives false maybe-uninitialized reports on ASan-instrumented libstdc++ <regex> code.
-flags+=" -Wno-maybe-uninitialized"
+source tools/sanitizer-tree.sh
+ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev
 
 fail() {
   echo "10-sanitizers FAILED: $*" >&2
@@ -29,10 +20,7 @@ quietly() {
 }
 
 mkdir -p build-asan
-quietly build-asan/configure.log cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCOMPLEXCALC_WINDOW="$window" -DCOMPLEXCALC_BENCH=OFF
+quietly build-asan/configure.log configure_sanitizer_tree
 quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -6,16 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
-ensure_packages cmake make g++ qt6-base-dev libmpfr-dev pkg-config
+source tools/sanitizer-tree.sh
+ensure_packages cmake make g++ qt6-base-dev libgtest-dev libmpfr-dev pkg-config
 
-mkdir -p build-monkey
-if ! { cmake -S tests/monkey -B build-monkey -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-       cmake --build build-monkey -j"$(nproc)" --target window_monkey_test; } \
-    >build-monkey/build.log 2>&1; then
-  tail -n 40 build-monkey/build.log
-  echo "the monkey test did not build (build-monkey/build.log)" >&2
+# The sanitizer stage's tree: built already when that stage ran first.
+mkdir -p build-asan
+if ! { configure_sanitizer_tree &&
+       cmake --build build-asan -j"$(nproc)" --target window_monkey_test; } \
+    >build-asan/monkey-build.log 2>&1; then
+  tail -n 40 build-asan/monkey-build.log
+  echo "the monkey test did not build (build-asan/monkey-build.log)" >&2
   exit 1
 fi
+monkey=build-asan/tests/monkey/window_monkey_test
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
@@ -25,11 +28,11 @@ fresh=$(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 ))
 status=0
 summaries=()
 for seed in 20261216 "$fresh"; do
-  log="build-monkey/seed-$seed.log"
-  if ! timeout 900 build-monkey/window_monkey_test --seed "$seed" >"$log" 2>&1; then
+  log="build-asan/monkey-seed-$seed.log"
+  if ! timeout 900 "$monkey" --seed "$seed" >"$log" 2>&1; then
     # The offscreen platform's notes about what it cannot do are noise here.
     grep -v -e '^This plugin does not support' -e '^QStandardPaths:' "$log" | tail -n 40 >&2
-    echo "monkey seed $seed failed; replay: QT_QPA_PLATFORM=offscreen build-monkey/window_monkey_test --seed $seed" >&2
+    echo "monkey seed $seed failed; replay: QT_QPA_PLATFORM=offscreen $monkey --seed $seed" >&2
     status=1
     continue
   fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-compiles the core, the platform layer and their tests with MinGW-w64 and runs them
+# Cross-compiles the core, the platform layer, the form and their tests with MinGW-w64 and runs them
 # under Wine: in the default locale, in two comma locales (one with a non-ASCII thousands
 # separator), and a differential run against the native build of the same result dump: every
 # real-number text and every result line must be the same on both systems.
@@ -12,7 +12,7 @@ if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
   exit 77
 fi
 source tools/packages.sh
-ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest wine64 locales
+ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest libgtest-dev libmpfr-dev pkg-config wine64 locales
 
 root="$PWD"
 out="$root/build-mingw"
@@ -39,17 +39,19 @@ if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then
   quietly "$out/googletest.log" cmake --install "$out/googletest"
 fi
 
-quietly "$out/configure.log" cmake -S cmake/windows -B "$out/tests" \
+# The same tree as on Linux, for Windows: the core, the platform layer, the form and their
+# tests, and the result dump; the native dump comes from a tree of its own.
+quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
-left_out=$(grep -c "Left out of the Windows tests" "$out/configure.log" || true)
-quietly "$out/build.log" cmake --build "$out/tests" -j"$(nproc)"
-quietly "$out/build.log" cmake -S tools/differential -B "$out/differential" \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-quietly "$out/build.log" cmake --build "$out/differential" -j"$(nproc)"
-quietly "$out/build.log" cmake -S tools/differential -B "$out/differential-native" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
-quietly "$out/build.log" cmake --build "$out/differential-native" -j"$(nproc)"
+quietly "$out/build.log" cmake --build "$out/tree" -j"$(nproc)" \
+  --target complex_tests platform_tests form_tests results_dump
+quietly "$out/configure-native.log" cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON
+quietly "$out/build-native.log" cmake --build "$out/native" -j"$(nproc)" --target results_dump
+tests=("$out/tree/tests/complex/complex_tests.exe" "$out/tree/tests/platform/platform_tests.exe"
+  "$out/tree/tests/form/form_tests.exe")
 
 # Comma locales: Wine takes the user locale from LC_ALL, which must exist on Linux.
 for l in de_DE ru_RU; do
@@ -64,7 +66,7 @@ export WINEPREFIX WINEDEBUG=-all DISPLAY=
 unset WAYLAND_DISPLAY
 trap '"${wine%/wine64}/wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
 if ! timeout 300 "$wine" wineboot -i >"$out/wineboot.log" 2>&1 ||
-  ! timeout 60 "$wine" "$out/tests/platform_tests.exe" --gtest_list_tests >/dev/null 2>&1; then
+  ! timeout 60 "$wine" "${tests[1]}" --gtest_list_tests >/dev/null 2>&1; then
   cat "$out/wineboot.log"
   echo "FAILED: Wine cannot start a console program here (see the log above), so nothing was" \
     "checked; COMPLEXCALC_SKIP_WINDOWS=1 skips this stage on such a machine." >&2
@@ -95,19 +97,19 @@ run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
 
 status=0
 passes=()
-for exe in "$out"/tests/*_tests.exe; do
+for exe in "${tests[@]}"; do
   run "$(basename "$exe" .exe)" LC_ALL=C.UTF-8 -- "$exe" || status=1
 done
 # The thousands separator of ru_RU is U+00A0, a non-ASCII byte in the ANSI code page.
 run platform_tests-de_DE LC_ALL=de_DE.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
-  COMPLEXCALC_EXPECT_THOUSANDS=. -- "$out/tests/platform_tests.exe" || status=1
+  COMPLEXCALC_EXPECT_THOUSANDS=. -- "${tests[1]}" || status=1
 run platform_tests-ru_RU LC_ALL=ru_RU.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
-  COMPLEXCALC_EXPECT_THOUSANDS=$'\xc2\xa0' -- "$out/tests/platform_tests.exe" || status=1
+  COMPLEXCALC_EXPECT_THOUSANDS=$'\xc2\xa0' -- "${tests[1]}" || status=1
 
 # The differential run: the same inputs natively and under Wine.
-"$out/differential-native/results_dump" >"$out/dump-linux.txt" ||
+"$out/native/tools/differential/results_dump" >"$out/dump-linux.txt" ||
   { echo "the native result dump failed" >&2; exit 1; }
-if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/differential/results_dump.exe" \
+if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tools/differential/results_dump.exe" \
     >"$out/dump-windows-raw.txt" 2>"$out/dump-windows.log"; then
   cat "$out/dump-windows.log"
   echo "the result dump failed under Wine" >&2
@@ -144,6 +146,5 @@ if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
   status=1
 fi
 [ "$status" -eq 0 ] || exit 1
-echo "30-windows: tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}");" \
-  "$left_out sources left out for a missing header); $texts texts and $results results" \
-  "the same as on Linux"
+echo "30-windows: tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
+  "$texts texts and $results results the same as on Linux"

@@ -82,8 +82,8 @@ leftovers() {
   find "$WINEPREFIX/drive_c" \( -iname '*complexcalc*' -o -iname 'Калькулятор*' \) 2>/dev/null |
     grep -v '/windows/temp/' || true
   for root in HKLM HKCU; do
-    for key in 'Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.complexcalc.Calculator' \
-               'Software\ru.complexcalc.Calculator'; do
+    for key in 'Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.complexcalc.calculator' \
+               'Software\ru.complexcalc.calculator'; do
       "$wine" reg query "$root\\$key" >/dev/null 2>&1 && echo "$root\\$key"
     done
   done
