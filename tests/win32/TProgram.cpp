@@ -18,10 +18,30 @@ void SendKey(WORD key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
-struct Search {
-    DWORD process;
-    HWND found;
-};
+// The first visible top-level window of `process` whose class is `className`.
+HWND FindTopLevel(DWORD process, const wchar_t* className) {
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        HWND found;
+    } search{process, className, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (owner == s->process && lstrcmpW(name, s->className) == 0 &&
+                IsWindowVisible(window)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 }  // namespace
 
@@ -36,23 +56,7 @@ TProgram::TProgram(const std::wstring& executable) {
     WaitForInputIdle(process_.hProcess, 10000);
     WaitFor(
         [&] {
-            Search search{process_.dwProcessId, nullptr};
-            EnumWindows(
-                [](HWND window, LPARAM parameter) -> BOOL {
-                    auto* s = reinterpret_cast<Search*>(parameter);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    wchar_t name[64] = {};
-                    GetClassNameW(window, name, 64);
-                    if (owner == s->process && lstrcmpW(name, win32::kWindowClass) == 0 &&
-                        IsWindowVisible(window)) {
-                        s->found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            window_ = search.found;
+            window_ = FindTopLevel(process_.dwProcessId, win32::kWindowClass);
             return window_ != nullptr;
         },
         15000);
@@ -204,23 +208,7 @@ HWND TProgram::WaitForDialog(int milliseconds) const {
     HWND dialog = nullptr;
     WaitFor(
         [&] {
-            Search search{process_.dwProcessId, nullptr};
-            EnumWindows(
-                [](HWND window, LPARAM parameter) -> BOOL {
-                    auto* s = reinterpret_cast<Search*>(parameter);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    wchar_t name[16] = {};
-                    GetClassNameW(window, name, 16);
-                    if (owner == s->process && lstrcmpW(name, L"#32770") == 0 &&
-                        IsWindowVisible(window)) {
-                        s->found = window;
-                        return FALSE;
-                    }
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            dialog = search.found;
+            dialog = FindTopLevel(process_.dwProcessId, L"#32770");
             return dialog != nullptr;
         },
         milliseconds);
