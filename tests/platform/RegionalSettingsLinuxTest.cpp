@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -103,10 +104,34 @@ class RegionalSettingsLinuxOwnLocales : public testing::Test {
         for (const char* variable : {"LC_ALL", "LOCPATH"}) unsetenv(variable);
     }
 
+    // The separators as a child process reads them: glibc keeps what it loads from LOCPATH
+    // for the rest of the process, which a leak checker would report at this one's end.
     static NumberSeparators ReadIn(const char* locale) {
-        setenv("LOCPATH", folder_->c_str(), 1);
-        setenv("LC_ALL", locale, 1);
-        return CreateRegionalSettings()->Read();
+        int channel[2];
+        if (pipe(channel) != 0) return {};
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            setenv("LOCPATH", folder_->c_str(), 1);
+            setenv("LC_ALL", locale, 1);
+            const NumberSeparators read = CreateRegionalSettings()->Read();
+            const std::string message = std::string(read.decimal.text()) + '\n' + read.thousands;
+            const bool written = write(channel[1], message.data(), message.size()) ==
+                                 static_cast<ssize_t>(message.size());
+            _exit(written ? 0 : 1);
+        }
+        close(channel[1]);
+        std::string message;
+        char buffer[64];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, n);
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reading child failed";
+        const std::size_t newline = message.find('\n');
+        if (newline == std::string::npos) return {};
+        return {DecimalSeparator(message.substr(0, newline)), message.substr(newline + 1)};
     }
 
   private:
