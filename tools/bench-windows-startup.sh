@@ -28,5 +28,5 @@ for program in complexcalc startup_bare_win32; do
     >"$work/$program"
   chmod +x "$work/$program"
 done
-/usr/lib/wine/wineserver -p
+/usr/lib/wine/wineserver -p 2>/dev/null || true
 build/bench/startup/startup_bench "$rounds" "$work/complexcalc" "$work/startup_bare_win32"
