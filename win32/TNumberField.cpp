@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win32/ControlIds.h"
+#include "win32/TErrorDialog.h"
 #include "win32/Utf.h"
 
 namespace complexcalc::win32 {
@@ -173,7 +174,10 @@ LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, 
     auto* field = reinterpret_cast<TNumberField*>(self);
     if (field == nullptr || field->edit_ != edit)
         return DefSubclassProc(edit, message, wParam, lParam);
-    return field->OnEditMessage(message, wParam, lParam);
+    LRESULT result = 0;
+    // No error unwinds through the edit control's frames: it goes to the error dialog.
+    Guard(GetParent(edit), [&] { result = field->OnEditMessage(message, wParam, lParam); });
+    return result;
 }
 
 }  // namespace complexcalc::win32
