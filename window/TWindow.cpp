@@ -1,5 +1,6 @@
 #include "window/TWindow.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -103,8 +104,12 @@ void Show(QLabel* label, QPushButton* button, const form::CommandResult& result)
     label->adjustSize();
     // The focus is on the button after a press, and a screen reader speaks a new description
     // of the focused control: emptied first, so that the same line again is spoken again.
-    button->setAccessibleDescription(QString());
-    button->setAccessibleDescription(line);
+    for (const QString& description : {QString(), line}) {
+        button->setAccessibleDescription(description);
+        // Qt 6.4 sets a description without telling the bridge.
+        QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 }  // namespace
