@@ -10,6 +10,7 @@
 
 #include "platform/Fpu.h"
 #include "window/TErrorDialog.h"
+#include "window/ToolkitTranslations.h"
 
 namespace complexcalc {
 
@@ -34,6 +35,7 @@ QIcon MainIcon() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(MainIcon());
+    LoadToolkitTranslations(*this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

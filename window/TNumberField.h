@@ -12,8 +12,13 @@ namespace complexcalc {
 // A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
 // forwards its key, text, step and focus events to the field model and shows its text. Qt's
 // own validation and fix-up are replaced by the model's, so that only its rules apply.
+// Its value, range and step are properties, which is where accessibility reads them.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(double value READ Value)
+    Q_PROPERTY(double minimum READ Minimum CONSTANT)
+    Q_PROPERTY(double maximum READ Maximum CONSTANT)
+    Q_PROPERTY(double stepSize READ Step CONSTANT)
 
   public:
     TNumberField(QWidget* parent, const form::FieldRange& range,
@@ -39,12 +44,16 @@ class TNumberField : public QAbstractSpinBox {
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void ShowModelText();
+    // Tells accessibility when the value differs from the one it was last told.
+    void ReportValue();
 
     form::NumberField model_;
     bool rewriting_ = false;
+    double reportedValue_;
 };
 
 }  // namespace complexcalc

@@ -1,15 +1,20 @@
 #include "window/TWindow.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "form/Commands.h"
 #include "form/Layout.h"
 #include "window/FontHeight.h"
+#include "window/ResultClipboard.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
+#include "window/TWindowAccessible.h"
+#include "window/WindowPlacement.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -81,25 +86,37 @@ QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
 
 QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row) {
     auto* button = Prepare(new QPushButton(Text(row.caption), parent), row);
+    // Return and Enter press a focused button, as Space does.
+    button->setAutoDefault(true);
     Place(button, row.bounds);
     return button;
 }
 
 // The result line in the label, sized to it; an error goes to the error dialog instead and
 // leaves the label as it was.
-void Show(QLabel* label, const form::CommandResult& result) {
+void Show(QLabel* label, QPushButton* button, const form::CommandResult& result) {
     if (!result.line) {
         TApplication::HandleException(result.error);
         return;
     }
-    label->setText(QString::fromStdString(*result.line));
+    const QString line = QString::fromStdString(*result.line);
+    label->setText(line);
     label->adjustSize();
+    // The focus is on the button after a press, and a screen reader speaks a new description
+    // of the focused control: emptied first, so that the same line again is spoken again.
+    for (const QString& description : {QString(), line}) {
+        button->setAccessibleDescription(description);
+        // Qt 6.4 sets a description without telling the bridge.
+        QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 }  // namespace
 
 TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators)
     : QWidget(nullptr), settings_(settings) {
+    TWindowAccessible::Install();
     setObjectName(Text(form::kWindow.name));
     setWindowTitle(Text(form::kWindow.caption));
     // The client area at its designed screen position; the frame goes around it.
@@ -141,6 +158,9 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     numArg3 = Find<TNumberField>("numArg3");
     numN = Find<TNumberField>("numN");
     numK = Find<TNumberField>("numK");
+
+    new ResultClipboard(this, {{lbRes1, btnRes1}, {lbRes2, btnRes2}},
+                        {numAbs1, numAbs2, numArg1, numArg2, cmbOp, numAbs3, numArg3, numN, numK});
 }
 
 void TWindow::MakeControl(const form::ControlRow& row,
@@ -186,18 +206,30 @@ Control* TWindow::Find(std::string_view name) const {
 }
 
 void TWindow::btnRes1Click(QObject* /*Sender*/) {
-    Show(lbRes1, form::btnRes1Click({.numAbs1 = numAbs1->Value(),
-                                     .numArg1 = numArg1->Value(),
-                                     .numAbs2 = numAbs2->Value(),
-                                     .numArg2 = numArg2->Value(),
-                                     .cmbOp = cmbOp->currentIndex()}));
+    Show(lbRes1, btnRes1,
+         form::btnRes1Click({.numAbs1 = numAbs1->Value(),
+                             .numArg1 = numArg1->Value(),
+                             .numAbs2 = numAbs2->Value(),
+                             .numArg2 = numArg2->Value(),
+                             .cmbOp = cmbOp->currentIndex()}));
 }
 
 void TWindow::btnRes2Click(QObject* /*Sender*/) {
-    Show(lbRes2, form::btnRes2Click({.numAbs3 = numAbs3->Value(),
-                                     .numArg3 = numArg3->Value(),
-                                     .numN = numN->IntValue(),
-                                     .numK = numK->IntValue()}));
+    Show(lbRes2, btnRes2,
+         form::btnRes2Click({.numAbs3 = numAbs3->Value(),
+                             .numArg3 = numArg3->Value(),
+                             .numN = numN->IntValue(),
+                             .numK = numK->IntValue()}));
+}
+
+void TWindow::showEvent(QShowEvent* event) {
+    // Placed once, when first shown: afterwards the window is where the user puts it.
+    if (!placed_) {
+        placed_ = true;
+        const QPoint frameTopLeft = FitOnScreen(frameGeometry(), screen()->availableGeometry());
+        move(frameTopLeft);
+    }
+    QWidget::showEvent(event);
 }
 
 void TWindow::changeEvent(QEvent* event) {

@@ -29,6 +29,8 @@ class TWindow : public QWidget {
     void btnRes2Click(QObject* Sender);
 
   protected:
+    // Keeps the designed position when the whole window fits the screen's available area.
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -41,6 +43,7 @@ class TWindow : public QWidget {
     void UseSeparators(const platform::NumberSeparators& separators);
 
     platform::RegionalSettings& settings_;
+    bool placed_ = false;
 
     QPushButton* btnRes1;
     QPushButton* btnRes2;

@@ -133,6 +133,69 @@ class AccessibilityTest : public QObject {
         QVERIFY(result->text().startsWith(result->selectedText().left(4)));
     }
 
+    void fieldsReportValueAndRange_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("numAbs1") << "numAbs1"
+                                 << "2.5" << 2.5 << 0.0 << 1000000.0;
+        QTest::newRow("numArg2 limited") << "numArg2"
+                                         << "-9" << -3.15 << -3.15 << 3.15;
+        QTest::newRow("numN") << "numN"
+                              << "12" << 12.0 << 1.0 << 100000.0;
+        QTest::newRow("numK untouched") << "numK"
+                                        << "" << 0.0 << 0.0 << 100000.0;
+    }
+
+    void fieldsReportValueAndRange() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        TNumberField* f = ui->Field(field.toLatin1().constData());
+        if (!typed.isEmpty()) TypeInto(f, typed);
+        QAccessibleValueInterface* reported =
+            QAccessible::queryAccessibleInterface(f)->valueInterface();
+        QVERIFY(reported != nullptr);
+        QCOMPARE(reported->currentValue().toDouble(), value);
+        QCOMPARE(reported->minimumValue().toDouble(), minimum);
+        QCOMPARE(reported->maximumValue().toDouble(), maximum);
+        QCOMPARE(reported->minimumStepSize().toDouble(), f->Step());
+    }
+
+    void windowIsAWindow() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(ui->window.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Калькулятор комплексных чисел"));
+        // Its children are still the controls.
+        QCOMPARE(window->childCount(),
+                 ui->window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+    }
+
+    // The focused button's description becomes the new line, which a screen reader speaks
+    // for the focused control (the bus itself: ScreenReaderTest).
+    void resultReachesFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("upper") << "btnRes1"
+                               << "0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))";
+        QTest::newRow("lower") << "btnRes2"
+                               << "0+0i = 0*(cos(0) + sin(0))";
+    }
+
+    void resultReachesFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(QString, line);
+        QPushButton* b = ui->Button(button.toLatin1().constData());
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+        QVERIFY(b->hasFocus());
+        QCOMPARE(AccessibleText(b, QAccessible::Description), line);
+    }
+
   private:
     std::unique_ptr<WindowUnderTest> ui;
 };

@@ -1,0 +1,91 @@
+#include "window/ResultClipboard.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace complexcalc {
+
+namespace {
+
+void Copy(const QString& text) {
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+}  // namespace
+
+ResultClipboard::ResultClipboard(QObject* parent, std::vector<Panel> panels,
+                                 const std::vector<QWidget*>& controls)
+    : QObject(parent), panels_(std::move(panels)) {
+    for (const Panel& panel : panels_) {
+        panel.line->installEventFilter(this);
+        panel.button->installEventFilter(this);
+        connect(panel.button, &QPushButton::pressed, this, [this] { selected_ = nullptr; });
+    }
+    for (QWidget* control : controls) control->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        // A menu taking the focus for a moment is no move of the user's.
+        const auto inMenu = [](QWidget* w) {
+            return w != nullptr && qobject_cast<QMenu*>(w->window());
+        };
+        if (!inMenu(old) && !inMenu(now)) selected_ = nullptr;
+    });
+}
+
+bool ResultClipboard::eventFilter(QObject* watched, QEvent* event) {
+    auto* line = qobject_cast<QLabel*>(watched);
+    if (line != nullptr) {
+        if (event->type() == QEvent::ContextMenu) {
+            ShowMenu(line, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && line->hasSelectedText()) {
+            selected_ = line;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->matches(QKeySequence::Copy)) return false;
+    const QString copied = CopiedBy(watched);
+    if (copied.isEmpty()) return false;
+    // Taken as a key press, not left to a shortcut or to the control's own copy.
+    key->accept();
+    if (event->type() == QEvent::KeyPress) Copy(copied);
+    return true;
+}
+
+QString ResultClipboard::CopiedBy(QObject* focused) const {
+    if (auto* field = qobject_cast<QAbstractSpinBox*>(focused)) {
+        if (field->findChild<QLineEdit*>()->hasSelectedText()) return {};
+    }
+    if (selected_ != nullptr && selected_->hasSelectedText()) return selected_->selectedText();
+    for (const Panel& panel : panels_) {
+        if (panel.button == focused) return panel.line->text();
+    }
+    return {};
+}
+
+void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
+    auto* menu = new QMenu(line);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy =
+        menu->addAction(QStringLiteral("Копировать"), menu, [line] { Copy(line->text()); });
+    copy->setEnabled(!line->text().isEmpty());
+    QAction* selectAll = menu->addAction(QStringLiteral("Выделить всё"), menu, [this, line] {
+        line->setSelection(0, static_cast<int>(line->text().size()));
+        selected_ = line;
+    });
+    selectAll->setEnabled(!line->text().isEmpty());
+    menu->popup(globalPosition);
+}
+
+}  // namespace complexcalc

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QAbstractSpinBox;
+class QLabel;
+class QPushButton;
+
+namespace complexcalc {
+
+// Copying the result lines, which take no focus: a right click on a line offers "Копировать"
+// (the whole line) and "Выделить всё"; Ctrl+C copies the latest mouse selection in a line
+// while nothing else has moved since, else the line of the panel whose button has the focus.
+// A field with selected text copies its own selection, as before.
+class ResultClipboard : public QObject {
+    Q_OBJECT
+
+  public:
+    struct Panel {
+        QLabel* line;
+        QPushButton* button;
+    };
+
+    // Watches the lines, the buttons and `controls` (the other controls that take the focus).
+    ResultClipboard(QObject* parent, std::vector<Panel> panels,
+                    const std::vector<QWidget*>& controls);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ShowMenu(QLabel* line, const QPoint& globalPosition);
+    // What Ctrl+C copies while `focused` has the focus; empty when the key is not ours.
+    QString CopiedBy(QObject* focused) const;
+
+    std::vector<Panel> panels_;
+    // The line of the latest mouse selection, until the focus moves or a button is pressed.
+    QPointer<QLabel> selected_;
+};
+
+}  // namespace complexcalc

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace complexcalc {
+
+// The application's style with the numeric fields' parts made narrow: arrow buttons a third
+// of their usual width and a one-pixel frame, so that a value of seven characters fits the
+// text area of a 50-pixel field. Everything else is drawn by the application's style.
+class TFieldStyle : public QProxyStyle {
+    Q_OBJECT
+
+  public:
+    static constexpr int kArrowWidth = 11;
+    static constexpr int kFrame = 1;
+
+    TFieldStyle();
+
+    // The one instance, shared by every field and destroyed with the application.
+    static TFieldStyle* Instance();
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
+};
+
+}  // namespace complexcalc

@@ -1,0 +1,30 @@
+#include "window/TWindowAccessible.h"
+
+#include "window/TWindow.h"
+
+namespace complexcalc {
+
+namespace {
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TWindow::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new TWindowAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TWindowAccessible::TWindowAccessible(QWidget* window)
+    : QAccessibleWidget(window, QAccessible::Window) {}
+
+void TWindowAccessible::Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace complexcalc
