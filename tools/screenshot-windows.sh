@@ -6,25 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 output=${1:-docs/screenshot-windows.png}
 source tools/packages.sh
+source tools/wine-session.sh
 ensure_packages wine64 xvfb xauth xdotool x11-utils imagemagick
 bash tools/build-windows.sh >/dev/null
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  WINEPREFIX="$work/prefix" /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" WINEPREFIX="$work/prefix" WINEDEBUG=-all
-timeout 300 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+start_wine_session 1280x800x24
 
 # A comma locale shows the regional separator at work; a typed "." becomes ",".
-LC_ALL=ru_RU.UTF-8 /usr/lib/wine/wine64 build-windows/complexcalc.exe &
+LC_ALL=ru_RU.UTF-8 "$wine" build-windows/complexcalc.exe &
 window=$(xdotool search --sync --onlyvisible --name 'Калькулятор комплексных чисел' | head -1)
 xdotool windowfocus --sync "$window"
 sleep 1

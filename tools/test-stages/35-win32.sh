@@ -6,12 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/wine-session.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
 bash tools/build-windows.sh win32_tests >/dev/null
 out="$PWD/build-windows"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
 log="$out/stage.log"
 : >"$log"
 
@@ -24,21 +23,8 @@ if [ -n "$unexpected" ]; then
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" WINEPREFIX="$work/prefix" WINEDEBUG=-all
-unset WAYLAND_DISPLAY
-if ! timeout 300 "$wine" wineboot -i >>"$log" 2>&1; then
-  cat "$log"
+if ! start_wine_session; then
+  cat "$work/wineboot.log"
   echo "Wine could not make its prefix" >&2
   exit 1
 fi
