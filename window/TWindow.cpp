@@ -1,6 +1,5 @@
 #include "window/TWindow.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
+#include "window/TResultAnnouncer.h"
 #include "window/TWindowAccessible.h"
 #include "window/WindowPlacement.h"
 
@@ -92,9 +92,9 @@ QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row) {
     return button;
 }
 
-// The result line in the label, sized to it; an error goes to the error dialog instead and
-// leaves the label as it was.
-void Show(QLabel* label, QPushButton* button, const form::CommandResult& result) {
+// The result line in the label, sized to it, and offered to a screen reader; an error goes to
+// the error dialog instead and leaves the label as it was.
+void Show(QLabel* label, TResultAnnouncer* announcer, const form::CommandResult& result) {
     if (!result.line) {
         TApplication::HandleException(result.error);
         return;
@@ -102,14 +102,7 @@ void Show(QLabel* label, QPushButton* button, const form::CommandResult& result)
     const QString line = QString::fromStdString(*result.line);
     label->setText(line);
     label->adjustSize();
-    // The focus is on the button after a press, and a screen reader speaks a new description
-    // of the focused control: emptied first, so that the same line again is spoken again.
-    for (const QString& description : {QString(), line}) {
-        button->setAccessibleDescription(description);
-        // Qt 6.4 sets a description without telling the bridge.
-        QAccessibleEvent changed(button, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    announcer->Announce(line);
 }
 
 }  // namespace
@@ -159,6 +152,7 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     numN = Find<TNumberField>("numN");
     numK = Find<TNumberField>("numK");
 
+    announcer_ = new TResultAnnouncer(this);
     new ResultClipboard(this, {{lbRes1, btnRes1}, {lbRes2, btnRes2}},
                         {numAbs1, numAbs2, numArg1, numArg2, cmbOp, numAbs3, numArg3, numN, numK});
 }
@@ -206,7 +200,7 @@ Control* TWindow::Find(std::string_view name) const {
 }
 
 void TWindow::btnRes1Click(QObject* /*Sender*/) {
-    Show(lbRes1, btnRes1,
+    Show(lbRes1, announcer_,
          form::btnRes1Click({.numAbs1 = numAbs1->Value(),
                              .numArg1 = numArg1->Value(),
                              .numAbs2 = numAbs2->Value(),
@@ -215,7 +209,7 @@ void TWindow::btnRes1Click(QObject* /*Sender*/) {
 }
 
 void TWindow::btnRes2Click(QObject* /*Sender*/) {
-    Show(lbRes2, btnRes2,
+    Show(lbRes2, announcer_,
          form::btnRes2Click({.numAbs3 = numAbs3->Value(),
                              .numArg3 = numArg3->Value(),
                              .numN = numN->IntValue(),

@@ -13,6 +13,7 @@ class QPushButton;
 namespace complexcalc {
 
 class TNumberField;
+class TResultAnnouncer;
 
 // The calculator window: its controls made by walking the layout table, and the two
 // commands, which read the fields, run the form's command and set a result label. It keeps
@@ -44,6 +45,7 @@ class TWindow : public QWidget {
 
     platform::RegionalSettings& settings_;
     bool placed_ = false;
+    TResultAnnouncer* announcer_ = nullptr;
 
     QPushButton* btnRes1;
     QPushButton* btnRes2;

@@ -1,5 +1,6 @@
 #include "window/TWindowAccessible.h"
 
+#include "window/TResultAnnouncer.h"
 #include "window/TWindow.h"
 
 namespace complexcalc {
@@ -10,6 +11,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TWindow::staticMetaObject.className()) &&
         object->isWidgetType()) {
         return new TWindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String(TResultAnnouncer::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }

@@ -11,6 +11,26 @@ using namespace complexcalc::testing;
 
 namespace {
 
+// Names of the notifications that appear while it filters the application's events. Qt tells a
+// screen reader of every widget that is shown; that part is the screen-reader stage's.
+class NotificationRecorder : public QObject {
+  public:
+    NotificationRecorder() { qApp->installEventFilter(this); }
+    ~NotificationRecorder() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+            if (accessible != nullptr && accessible->role() == QAccessible::Notification) {
+                shown.append(accessible->text(QAccessible::Name));
+            }
+        }
+        return false;
+    }
+
+    QStringList shown;
+};
+
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible != nullptr ? accessible->text(kind) : QStringLiteral("<none>");
@@ -175,9 +195,9 @@ class AccessibilityTest : public QObject {
                  ui->window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
     }
 
-    // The focused button's description becomes the new line, which a screen reader speaks
-    // for the focused control (the bus itself: ScreenReaderTest).
-    void resultReachesFocusedButton_data() {
+    // A new line appears as a notification, which a screen reader speaks where the focus is
+    // (Orca itself: the screen-reader stage). The same line again appears again.
+    void resultAppearsAsNotification_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("line");
         QTest::newRow("upper") << "btnRes1"
@@ -186,14 +206,19 @@ class AccessibilityTest : public QObject {
                                << "0+0i = 0*(cos(0) + sin(0))";
     }
 
-    void resultReachesFocusedButton() {
+    void resultAppearsAsNotification() {
         QFETCH(QString, button);
         QFETCH(QString, line);
         QPushButton* b = ui->Button(button.toLatin1().constData());
+        const QString description = AccessibleText(b, QAccessible::Description);
         b->setFocus(Qt::TabFocusReason);
+        NotificationRecorder notifications;
         QTest::keyClick(b, Qt::Key_Space);
+        QTest::keyClick(b, Qt::Key_Return);
+        QCOMPARE(notifications.shown, QStringList({line, line}));
+        // The button keeps its focus and its own texts.
         QVERIFY(b->hasFocus());
-        QCOMPARE(AccessibleText(b, QAccessible::Description), line);
+        QCOMPARE(AccessibleText(b, QAccessible::Description), description);
     }
 
   private:

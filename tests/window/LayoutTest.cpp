@@ -6,6 +6,7 @@
 
 #include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
+#include "window/TResultAnnouncer.h"
 
 using namespace complexcalc;
 using namespace complexcalc::testing;
@@ -35,7 +36,10 @@ class LayoutTest : public QObject {
     void creationOrder() {
         QStringList created;
         for (QObject* child : ui->window->children()) {
-            if (child->isWidgetType()) created << child->objectName();
+            // The notification for a screen reader is drawn nowhere and no control of the table.
+            if (child->isWidgetType() && qobject_cast<TResultAnnouncer*>(child) == nullptr) {
+                created << child->objectName();
+            }
         }
         const QStringList table = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",
                                    "Label7",  "numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",
