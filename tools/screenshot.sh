@@ -11,20 +11,17 @@ for tool in Xvfb xdotool xdpyinfo import; do
 done
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-display=":$number"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source tools/virtual-display.sh
+work=$(mktemp -d)
 app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  stop_virtual_display
   wait 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_virtual_display "$work" 1280x800x24 || { echo "Xvfb did not start" >&2; exit 1; }
 
 # A comma locale shows the regional separator at work; a typed "." becomes ",".
 locale=C.UTF-8

@@ -6,18 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/virtual-display.sh
 ensure_packages cmake make g++ qt6-base-dev desktop-file-utils appstream file xvfb xauth gcc \
   libx11-dev dpkg-dev devscripts lintian
 
 app=ru.complexcalc.calculator
 title="Калькулятор комплексных чисел"
 work=$(mktemp -d)
-xvfb=""
 program=""
 # Whatever this stage started is ended, whichever check failed.
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_virtual_display
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -60,11 +60,7 @@ report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/co
 [ -z "$report" ] || fail "manual page: $report"
 
 gcc -std=c11 -O2 -Wall -Wextra -Werror tests/install/xwindow.c -lX11 -o "$work/xwindow"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_virtual_display "$work" || fail "Xvfb did not start"
 export XDG_RUNTIME_DIR="$work/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 "$prefix/bin/complexcalc" >"$work/program.log" 2>&1 &
