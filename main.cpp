@@ -5,6 +5,7 @@
 
 int main(int, char** argv) {
     using namespace complexcalc;
+    using namespace complexcalc::window;
     const std::unique_ptr<platform::RegionalSettings> settings = platform::CreateRegionalSettings();
     const platform::NumberSeparators separators = form::StartUp(*settings);
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using complexcalc::DecimalSeparator;
+using complexcalc::complex::DecimalSeparator;
 
 // What the calculator shows: moduli with three decimals, arguments in +-6.3, and the
 // rectangular parts r cos(phi) and r sin(phi) of such numbers.
@@ -66,13 +66,13 @@ void Run(benchmark::State& state, const std::vector<double>& values, Convert con
 }
 
 std::size_t WithFloatToChars(double v, char* out) {
-    return complexcalc::FloatToChars(v, DecimalSeparator("."), out);
+    return complexcalc::complex::FloatToChars(v, DecimalSeparator("."), out);
 }
 std::size_t WithUnguardedFloatToChars(double v, char* out) {
-    return complexcalc::detail::FloatToCharsInWorkingState(v, DecimalSeparator("."), out);
+    return complexcalc::complex::detail::FloatToCharsInWorkingState(v, DecimalSeparator("."), out);
 }
 std::size_t WithFloatToStr(double v, char* out) {
-    const std::string s = complexcalc::FloatToStr(v, DecimalSeparator("."));
+    const std::string s = complexcalc::complex::FloatToStr(v, DecimalSeparator("."));
     out[0] = s[0];
     return s.size();
 }

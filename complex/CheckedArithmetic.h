@@ -10,7 +10,7 @@
 // where an x87 unit with unmasked invalid, zero-divide and overflow faults would trap.
 // Testing before each operation keeps the unit's own traps masked, so library code and
 // the toolkit never see a floating-point signal.
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 using Extended = long double;
 
@@ -65,4 +65,4 @@ inline double ToReal(Extended x) {
     return rounded;
 }
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

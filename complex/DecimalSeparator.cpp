@@ -1,6 +1,6 @@
 #include "complex/DecimalSeparator.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 namespace {
 
@@ -39,4 +39,4 @@ void SetCurrentDecimalSeparator(DecimalSeparator separator) noexcept {
     current = separator;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // One character used as the decimal separator, held as its UTF-8 text (one to four
 // bytes) so that a locale whose separator is not ASCII still shows correctly.
@@ -34,4 +34,4 @@ class DecimalSeparator {
 DecimalSeparator CurrentDecimalSeparator() noexcept;
 void SetCurrentDecimalSeparator(DecimalSeparator separator) noexcept;
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -7,7 +7,7 @@
 #include "complex/PayneHanekReduction.h"
 #include "complex/QuarterTurns.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 namespace {
 
@@ -148,4 +148,4 @@ long double Exp(long double x) noexcept {
     return std::ldexp(p, static_cast<int>(ToInteger(k)));
 }
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

@@ -6,10 +6,10 @@
 // units in the last place of the 64-bit significand for every |x| below 2^1024, every double
 // included; beyond, the argument is reduced by the extended 2*pi, reproducibly but without
 // meaningful digits. A NaN or an infinity gives a NaN. They expect the x87 working state.
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 long double Sin(long double x) noexcept;
 long double Cos(long double x) noexcept;
 long double Exp(long double x) noexcept;
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

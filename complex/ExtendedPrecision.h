@@ -16,9 +16,9 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::is_iec559,
               "long double must be the x87 80-bit extended format (64-bit significand)");
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // pi rounded to the 64-bit significand, as the x87 FLDPI instruction gives it.
 inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

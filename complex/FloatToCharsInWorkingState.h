@@ -4,7 +4,7 @@
 
 #include "complex/DecimalSeparator.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 // FloatToChars without putting the x87 working state in force: correct only when the
 // caller has it in force already. Exposed for the benchmark that measures what the guard
@@ -12,4 +12,4 @@ namespace complexcalc::detail {
 std::size_t FloatToCharsInWorkingState(double value, const DecimalSeparator& separator,
                                        char* out) noexcept;
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

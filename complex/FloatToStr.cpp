@@ -9,7 +9,7 @@
 #include "complex/FloatToCharsInWorkingState.h"
 #include "complex/X87WorkingState.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 namespace {
 
@@ -254,4 +254,4 @@ std::string FloatToStr(double value) {
     return FloatToStr(value, CurrentDecimalSeparator());
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -5,7 +5,7 @@
 
 #include "complex/DecimalSeparator.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // Room that FloatToChars may need for any double and any separator.
 inline constexpr std::size_t kFloatTextCapacity = 40;
@@ -24,4 +24,4 @@ std::string FloatToStr(double value, const DecimalSeparator& separator);
 // The same with the process-wide separator in force at the moment of the call.
 std::string FloatToStr(double value);
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

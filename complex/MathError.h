@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // The errors a computation raises. what() is the exact message the user is shown.
 class EMathError : public std::exception {
@@ -40,4 +40,4 @@ class EInvalidArgument final : public EMathError {
     EInvalidArgument() noexcept : EMathError("Invalid argument") {}
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -7,7 +7,7 @@
 #include "complex/ExtendedPrecision.h"
 #include "complex/ReductionConstants.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 namespace {
 
@@ -139,4 +139,4 @@ QuarterTurns ReduceByPayneHanek(long double x) noexcept {
     return {rest, quadrant & 3};
 }
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

@@ -2,7 +2,7 @@
 
 #include "complex/QuarterTurns.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 // Reduces x modulo pi/2 against 2/pi to well over a hundred bits beyond the 64-bit
 // significand, so that the rest is the exact one rounded once even for the doubles closest
@@ -10,4 +10,4 @@ namespace complexcalc::detail {
 // so it does not depend on the x87 state.
 QuarterTurns ReduceByPayneHanek(long double x) noexcept;
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

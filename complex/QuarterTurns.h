@@ -1,6 +1,6 @@
 #pragma once
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 // An argument x written as quadrant * pi/2 + rest, with the quadrant taken modulo 4.
 struct QuarterTurns {
@@ -8,4 +8,4 @@ struct QuarterTurns {
     int quadrant;      // 0 to 3
 };
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

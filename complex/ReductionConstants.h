@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 
 // The binary digits of 2/pi after the point, 32 to a word, most significant first: enough
 // for the reduction of every argument below 2^1024 to keep 220 bits after the point.
@@ -18,4 +18,4 @@ inline constexpr std::uint32_t kTwoOverPiBits[] = {
 // significant word first.
 inline constexpr std::uint32_t kQuarterPiBits[] = {0xC90FDAA2, 0x2168C234, 0xC4C6628B, 0x80DC1CD1};
 
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

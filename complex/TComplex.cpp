@@ -7,7 +7,7 @@
 #include "complex/FloatToStr.h"
 #include "complex/X87WorkingState.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 using namespace detail;
 
@@ -128,4 +128,4 @@ std::string TComplex::Trigonometric() const {
     return text;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

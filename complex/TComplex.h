@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // A complex number in polar form: the modulus Rho and the argument Phi in radians,
 // exactly as they were created. Neither is ever checked, reduced into [-pi, pi] or
@@ -56,4 +56,4 @@ inline TComplex operator/(const TComplex& A, const TComplex& B) {
     return TComplex::Divide(A, B);
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

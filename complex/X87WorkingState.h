@@ -4,7 +4,7 @@
 
 #include "complex/ExtendedPrecision.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 
 // 64-bit precision, round to nearest (ties to even), every exception masked: the state all
 // of the core's arithmetic assumes. Errors come from explicit tests, never from traps.
@@ -59,4 +59,4 @@ class X87WorkingState {
     std::uint16_t callerStatus_ = 0;
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

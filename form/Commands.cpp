@@ -10,13 +10,13 @@ namespace {
 template <typename Compute>
 CommandResult LineOf(Compute compute) {
     try {
-        const TComplex Z = compute();
+        const complex::TComplex Z = compute();
         // The algebraic text first: both read the separator, and the order is part of the line.
         std::string line = Z.Algebraic();
         line += " = ";
         line += Z.Trigonometric();
         return {.line = std::move(line), .error = {}};
-    } catch (const EMathError& error) {
+    } catch (const complex::EMathError& error) {
         return {.line = std::nullopt, .error = error.what()};
     }
 }
@@ -25,8 +25,8 @@ CommandResult LineOf(Compute compute) {
 
 CommandResult btnRes1Click(const OperationFields& fields) {
     return LineOf([&] {
-        const TComplex A(fields.numAbs1, fields.numArg1);
-        const TComplex B(fields.numAbs2, fields.numArg2);
+        const complex::TComplex A(fields.numAbs1, fields.numArg1);
+        const complex::TComplex B(fields.numAbs2, fields.numArg2);
         switch (fields.cmbOp) {
             case 1:
                 return A - B;
@@ -42,7 +42,7 @@ CommandResult btnRes1Click(const OperationFields& fields) {
 
 CommandResult btnRes2Click(const RootFields& fields) {
     return LineOf([&] {
-        const TComplex Z(fields.numAbs3, fields.numArg3);
+        const complex::TComplex Z(fields.numAbs3, fields.numArg3);
         return Z.Root(fields.numN, fields.numK);
     });
 }

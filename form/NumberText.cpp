@@ -19,7 +19,7 @@ bool IsDigit(char c) noexcept {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text, const DecimalSeparator& decimal,
+std::optional<double> ParseNumber(std::string_view text, const complex::DecimalSeparator& decimal,
                                   std::string_view thousands) {
     if (!thousands.empty() && text.find(thousands) != std::string_view::npos) return std::nullopt;
     const std::string_view separator = decimal.text();
@@ -111,7 +111,7 @@ double LimitToRange(double value, double minimum, double maximum) noexcept {
     return value;
 }
 
-std::string FormatFixed(double value, int decimals, const DecimalSeparator& decimal) {
+std::string FormatFixed(double value, int decimals, const complex::DecimalSeparator& decimal) {
     // 309 whole digits at most, a sign, a point and the decimals.
     char buffer[512];
     const auto [end, error] =

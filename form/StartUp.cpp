@@ -9,7 +9,7 @@ platform::NumberSeparators StartUp(platform::RegionalSettings& settings) {
     platform::SetFpuWorkingState();
     settings.Initialise();
     platform::NumberSeparators separators = settings.Read();
-    SetCurrentDecimalSeparator(separators.decimal);
+    complex::SetCurrentDecimalSeparator(separators.decimal);
     return separators;
 }
 

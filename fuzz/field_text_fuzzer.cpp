@@ -17,7 +17,7 @@
 
 namespace {
 
-using complexcalc::DecimalSeparator;
+using complexcalc::complex::DecimalSeparator;
 namespace fieldtext = complexcalc::form;
 
 struct Separators {

@@ -14,8 +14,8 @@
 
 namespace {
 
-using complexcalc::DecimalSeparator;
-using complexcalc::FloatToStr;
+using complexcalc::complex::DecimalSeparator;
+using complexcalc::complex::FloatToStr;
 
 [[noreturn]] void Fail(const char* what, double value, const std::string& text) {
     std::fprintf(stderr, "FloatToStr(%a) = \"%s\": %s\n", value, text.c_str(), what);
@@ -110,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FloatToStr(value, arabic) != complexcalc::reference::FloatToStrReading(value, "\xD9\xAB")) {
         Fail("another separator changes more than the separator", value, text);
     }
-    char buffer[complexcalc::kFloatTextCapacity];
-    if (std::string(buffer, complexcalc::FloatToChars(value, arabic, buffer)) !=
+    char buffer[complexcalc::complex::kFloatTextCapacity];
+    if (std::string(buffer, complexcalc::complex::FloatToChars(value, arabic, buffer)) !=
         FloatToStr(value, arabic)) {
         Fail("FloatToChars differs from FloatToStr", value, text);
     }

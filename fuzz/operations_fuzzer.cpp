@@ -15,7 +15,7 @@
 
 namespace {
 
-using complexcalc::TComplex;
+using complexcalc::complex::TComplex;
 namespace reference = complexcalc::reference;
 using reference::Outcomes;
 using reference::Polar;
@@ -51,15 +51,15 @@ const Input* current = nullptr;
 }
 
 // The message of an error whose class carries exactly that message; anything else is a fault.
-std::string CheckedMessage(const complexcalc::EMathError& error, const std::string& step) {
+std::string CheckedMessage(const complexcalc::complex::EMathError& error, const std::string& step) {
     const std::string message = error.what();
     const auto& type = typeid(error);
     const bool matches =
-        (type == typeid(complexcalc::EZeroDivide) && message == "Division by zero") ||
-        (type == typeid(complexcalc::EInvalidOp) &&
+        (type == typeid(complexcalc::complex::EZeroDivide) && message == "Division by zero") ||
+        (type == typeid(complexcalc::complex::EInvalidOp) &&
          message == "Invalid floating point operation") ||
-        (type == typeid(complexcalc::EOverflow) && message == "Floating point overflow") ||
-        (type == typeid(complexcalc::EInvalidArgument) && message == "Invalid argument");
+        (type == typeid(complexcalc::complex::EOverflow) && message == "Floating point overflow") ||
+        (type == typeid(complexcalc::complex::EInvalidArgument) && message == "Invalid argument");
     if (!matches) Fail(step, "unexpected error " + message);
     return message;
 }
@@ -75,7 +75,7 @@ template <typename Value, typename Compute>
 Result<Value> Run(const std::string& step, Compute compute) {
     try {
         return {compute(), {}};
-    } catch (const complexcalc::EMathError& e) {
+    } catch (const complexcalc::complex::EMathError& e) {
         return {std::nullopt, CheckedMessage(e, step)};
     } catch (...) {
         Fail(step, "an exception outside the four errors");

@@ -2,7 +2,7 @@
 
 namespace complexcalc::platform {
 
-NumberSeparators MakeNumberSeparators(DecimalSeparator decimal, std::string thousands) {
+NumberSeparators MakeNumberSeparators(complex::DecimalSeparator decimal, std::string thousands) {
     if (thousands == decimal.text()) thousands.clear();
     return {decimal, std::move(thousands)};
 }

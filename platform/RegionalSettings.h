@@ -9,13 +9,13 @@ namespace complexcalc::platform {
 
 // The number separators of the user's regional settings.
 struct NumberSeparators {
-    DecimalSeparator decimal;
+    complex::DecimalSeparator decimal;
     std::string thousands;  // UTF-8; empty when the locale groups no digits or is unknown
 };
 
 // The separators as the fields can use them: a thousands separator equal to the decimal one
 // would make every fraction unreadable, so it is taken as absent.
-NumberSeparators MakeNumberSeparators(DecimalSeparator decimal, std::string thousands);
+NumberSeparators MakeNumberSeparators(complex::DecimalSeparator decimal, std::string thousands);
 
 // Where the separators come from: the user's locale on Linux, the thread locale on Windows.
 class RegionalSettings {

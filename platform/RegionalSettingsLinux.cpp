@@ -55,7 +55,8 @@ class LinuxRegionalSettings final : public RegionalSettings {
         std::string grouping = thousands != nullptr ? ToUtf8(thousands, codeset) : std::string();
         freelocale(locale);
         return MakeNumberSeparators(
-            decimal.empty() ? DecimalSeparator() : DecimalSeparator(decimal), std::move(grouping));
+            decimal.empty() ? complex::DecimalSeparator() : complex::DecimalSeparator(decimal),
+            std::move(grouping));
     }
 };
 

@@ -41,7 +41,7 @@ class WindowsRegionalSettings final : public RegionalSettings {
     NumberSeparators Read() override {
         const std::string decimal = ReadItem(LOCALE_SDECIMAL);
         return MakeNumberSeparators(
-            decimal.empty() ? DecimalSeparator() : DecimalSeparator(decimal),
+            decimal.empty() ? complex::DecimalSeparator() : complex::DecimalSeparator(decimal),
             ReadItem(LOCALE_STHOUSAND));
     }
 };

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 QFont DigitFont(const QFont& base) {
     QFont font = base;
@@ -12,4 +12,4 @@ QFont DigitFont(const QFont& base) {
     return font;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

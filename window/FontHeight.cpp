@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 QFont FontOfHeight(const QFont& base, int height) {
     QFont font = base;
@@ -50,4 +50,4 @@ QFont FontOfHeight(const QFont& base, int height) {
     return font;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

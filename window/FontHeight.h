@@ -2,11 +2,11 @@
 
 #include <QFont>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // `base` with the size of a designed font height in pixels: a positive height is the
 // character cell (ascent + descent, Qt's QFontMetrics::height()), a negative one the
 // characters themselves (the em size, Qt's pixel size).
 QFont FontOfHeight(const QFont& base, int height);
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::unique_ptr<TApplication> OpenApplication(int& argc, char** argv) {
     return application;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -4,7 +4,7 @@
 
 #include "window/TApplication.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // Makes the application object. When it cannot open a window (no X display, or a dead
 // one), prints one line saying why and ends the process with status 1, instead of Qt's
@@ -12,4 +12,4 @@ namespace complexcalc {
 // starts are passed on once it has started.
 std::unique_ptr<TApplication> OpenApplication(int& argc, char** argv);
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -88,4 +88,4 @@ void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     menu->popup(globalPosition);
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -8,7 +8,7 @@ class QAbstractSpinBox;
 class QLabel;
 class QPushButton;
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // Copying the result lines, which take no focus: a right click on a line offers "Копировать"
 // (the whole line) and "Выделить всё"; Ctrl+C copies the latest mouse selection in a line
@@ -39,4 +39,4 @@ class ResultClipboard : public QObject {
     QPointer<QLabel> selected_;
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

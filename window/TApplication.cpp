@@ -12,7 +12,7 @@
 #include "window/TErrorDialog.h"
 #include "window/ToolkitTranslations.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -60,4 +60,4 @@ QString TApplication::Title() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // The application object: takes "MAINICON" as the application icon and is the one
 // top-level handler of errors that escape an event handler or a command.
@@ -37,4 +37,4 @@ class TApplication : public QApplication {
     static QString Title();
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

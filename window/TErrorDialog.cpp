@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 TErrorDialog::TErrorDialog(QWidget* parent, const QString& caption, std::string_view message)
     : QMessageBox(parent) {
@@ -25,4 +25,4 @@ QString TErrorDialog::TextFor(std::string_view message) {
     return text;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // The modal dialog that shows an error which escaped a command: the critical icon, the
 // message in a fixed frame of text, and the choice between going on ("&OK", the default)
@@ -30,4 +30,4 @@ class TErrorDialog : public QMessageBox {
     QPushButton* cancel_;
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

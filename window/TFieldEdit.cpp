@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -64,4 +64,4 @@ void TFieldEdit::UpdateToolTip() {
     setToolTip(ShowsWhole() ? QString() : text());
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // The text box of a numeric field. Without the focus, a text wider than its box shows the
 // characters that fit whole and an ellipsis after them, never a digit cut in half, and its
@@ -27,4 +27,4 @@ class TFieldEdit : public QLineEdit {
     void UpdateToolTip();
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

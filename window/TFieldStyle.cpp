@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStyleOption>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 TFieldStyle::TFieldStyle() : QProxyStyle(QApplication::style()->name()) {}
 
@@ -45,4 +45,4 @@ QRect TFieldStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     return visualRect(option->direction, box, rect);
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // The application's style with the numeric fields' parts made narrow: arrow buttons a third
 // of their usual width and a one-pixel frame, so that a value of seven characters fits the
@@ -23,4 +23,4 @@ class TFieldStyle : public QProxyStyle {
                          const QWidget* widget) const override;
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -8,7 +8,7 @@
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -112,4 +112,4 @@ void TNumberField::ReportValue() {
     QAccessible::updateAccessibility(&change);
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -7,7 +7,7 @@
 #include "form/NumberField.h"
 #include "platform/RegionalSettings.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
 // forwards its key, text, step and focus events to the field model and shows its text. Qt's
@@ -56,4 +56,4 @@ class TNumberField : public QAbstractSpinBox {
     double reportedValue_;
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -1,6 +1,6 @@
 #include "window/TResultAnnouncer.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 TResultAnnouncer::TResultAnnouncer(QWidget* window) : QWidget(window) {
     setFocusPolicy(Qt::NoFocus);
@@ -17,4 +17,4 @@ void TResultAnnouncer::Announce(const QString& line) {
     show();
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

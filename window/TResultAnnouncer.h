@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // Offers each new result line to a screen reader as a notification, which it speaks whatever
 // has the focus. Nothing of it is drawn and it takes no input; the line stays in its name, so
@@ -16,4 +16,4 @@ class TResultAnnouncer : public QWidget {
     void Announce(const QString& line);
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

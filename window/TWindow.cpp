@@ -20,7 +20,7 @@
 #include <windows.h>
 #endif
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 TWindow* Window = nullptr;
 
@@ -252,4 +252,4 @@ void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
     }
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

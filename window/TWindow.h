@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 class TNumberField;
 class TResultAnnouncer;
@@ -80,4 +80,4 @@ class TWindow : public QWidget {
 // The program's one window, set at start-up.
 extern TWindow* Window;
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

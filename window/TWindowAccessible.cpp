@@ -3,7 +3,7 @@
 #include "window/TResultAnnouncer.h"
 #include "window/TWindow.h"
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 namespace {
 
@@ -32,4 +32,4 @@ void TWindowAccessible::Install() {
     (void)installed;
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // What a screen reader is told about the calculator window itself: a window with its caption,
 // not the filler that Qt makes of a plain top-level widget.
@@ -15,4 +15,4 @@ class TWindowAccessible : public QAccessibleWidget {
     static void Install();
 };
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 void LoadToolkitTranslations(QCoreApplication& application) {
     auto* translator = new QTranslator(&application);
@@ -17,4 +17,4 @@ void LoadToolkitTranslations(QCoreApplication& application) {
     }
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

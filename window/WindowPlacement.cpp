@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 QPoint FitOnScreen(const QRect& frame, const QRect& available) {
     if (available.contains(frame)) return frame.topLeft();
@@ -11,4 +11,4 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available) {
     return {std::max(left, available.left()), std::max(top, available.top())};
 }
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

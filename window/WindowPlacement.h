@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-namespace complexcalc {
+namespace complexcalc::window {
 
 // Where the top-left corner of a window's frame goes: where `frame` has it when the whole
 // frame lies within `available`; otherwise moved up and left just enough to lie within it,
@@ -11,4 +11,4 @@ namespace complexcalc {
 // bar and left edge on the screen.
 QPoint FitOnScreen(const QRect& frame, const QRect& available);
 
-}  // namespace complexcalc
+}  // namespace complexcalc::window

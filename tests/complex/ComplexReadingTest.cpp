@@ -7,7 +7,7 @@
 
 #include "tests/reference/ComplexReading.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 using reference::Outcomes;
@@ -83,4 +83,4 @@ TEST(ComplexReading, ResultLines) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 TEST(DecimalSeparator, KeepsTheFirstUtf8Character) {
@@ -32,4 +32,4 @@ TEST(DecimalSeparator, KeepsTheFirstUtf8Character) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

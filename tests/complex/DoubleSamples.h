@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace complexcalc::testing_support {
+namespace complexcalc::complex::testing_support {
 
 inline double FromBits(std::uint64_t bits) {
     double v;
@@ -54,4 +54,4 @@ inline std::vector<double> DoubleSamples() {
     return values;
 }
 
-}  // namespace complexcalc::testing_support
+}  // namespace complexcalc::complex::testing_support

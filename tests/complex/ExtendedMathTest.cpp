@@ -13,7 +13,7 @@
 #include "complex/PayneHanekReduction.h"
 #include "complex/QuarterTurns.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 namespace {
 
 // Distance in units of the last place of the 64-bit significand, against MPFR's correctly
@@ -229,4 +229,4 @@ TEST(ExtendedMath, SpecialArguments) {
 }
 
 }  // namespace
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

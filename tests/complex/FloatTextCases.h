@@ -3,7 +3,7 @@
 #include <limits>
 #include <ostream>
 
-namespace complexcalc::testing_support {
+namespace complexcalc::complex::testing_support {
 
 struct TextCase {
     const char* name;
@@ -68,4 +68,4 @@ inline constexpr TextCase kFloatTextCases[] = {
     {"negative tiny", -5e-324, "-4.94065645841247E-324"},
 };
 
-}  // namespace complexcalc::testing_support
+}  // namespace complexcalc::complex::testing_support

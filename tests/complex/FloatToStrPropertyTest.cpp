@@ -8,7 +8,7 @@
 #include "complex/FloatToStr.h"
 #include "tests/complex/DoubleSamples.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 using testing_support::DoubleSamples;
@@ -61,4 +61,4 @@ TEST(FloatToStrProperties, OverManyDoubles) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

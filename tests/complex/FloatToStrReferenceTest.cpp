@@ -9,7 +9,7 @@
 #include "tests/complex/DoubleSamples.h"
 #include "tests/reference/FloatToStrReading.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 using reference::FloatToStrReading;
@@ -37,4 +37,4 @@ TEST(FloatToStrReference, ReferenceReproducesKnownTexts) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -9,7 +9,7 @@
 
 #include "tests/complex/FloatTextCases.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 using testing_support::kFloatTextCases;
@@ -69,4 +69,4 @@ TEST(FloatToStr, LongestTextsFitTheCapacity) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

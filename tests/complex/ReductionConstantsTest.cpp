@@ -8,7 +8,7 @@
 
 #include "complex/ReductionConstants.h"
 
-namespace complexcalc::detail {
+namespace complexcalc::complex::detail {
 namespace {
 
 // The first N words of 32 binary digits after the point of `value` (0 < value < 1).
@@ -38,4 +38,4 @@ TEST(ReductionConstants, TwoOverPiAndQuarterPiDigitForDigit) {
 }
 
 }  // namespace
-}  // namespace complexcalc::detail
+}  // namespace complexcalc::complex::detail

@@ -7,7 +7,7 @@
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 constexpr double kPiD = 3.141592653589793;
@@ -99,4 +99,4 @@ TEST(Root, TextOfTheSecondSquareRoot) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

@@ -10,7 +10,7 @@
 #include "complex/DecimalSeparator.h"
 #include "complex/MathError.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 constexpr double kPiD = 3.141592653589793;
@@ -241,4 +241,4 @@ TEST(TComplex, SameInputsGiveTheSameLine) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

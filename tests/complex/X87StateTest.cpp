@@ -14,7 +14,7 @@
 #include "tests/complex/DoubleSamples.h"
 #include "tests/complex/FloatTextCases.h"
 
-namespace complexcalc {
+namespace complexcalc::complex {
 namespace {
 
 using testing_support::DoubleSamples;
@@ -251,4 +251,4 @@ TEST(X87State, FlagsRaisedInsideStayInside) {
 }
 
 }  // namespace
-}  // namespace complexcalc
+}  // namespace complexcalc::complex

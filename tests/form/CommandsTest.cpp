@@ -13,7 +13,7 @@ namespace {
 // Runs with the given process-wide separator and puts the full stop back afterwards.
 class CommandsTest : public testing::Test {
   protected:
-    void TearDown() override { SetCurrentDecimalSeparator(DecimalSeparator()); }
+    void TearDown() override { complex::SetCurrentDecimalSeparator(complex::DecimalSeparator()); }
 };
 
 struct OperationCase {
@@ -42,7 +42,7 @@ class OperationTest : public CommandsTest, public testing::WithParamInterface<Op
 
 TEST_P(OperationTest, GivesTheLineOrTheError) {
     const OperationCase& c = GetParam();
-    SetCurrentDecimalSeparator(DecimalSeparator(c.decimal));
+    complex::SetCurrentDecimalSeparator(complex::DecimalSeparator(c.decimal));
     const CommandResult result = btnRes1Click(c.fields);
     if (c.error.empty()) {
         ASSERT_TRUE(result.line.has_value()) << result.error;
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommandsTest, ReadTheSeparatorWhenRun) {
     const OperationFields fields{.numAbs1 = 1.5, .numAbs2 = 1};
     EXPECT_EQ(btnRes1Click(fields).line, "2.5+0i = 2.5*(cos(0) + sin(0))");
-    SetCurrentDecimalSeparator(DecimalSeparator(","));
+    complex::SetCurrentDecimalSeparator(complex::DecimalSeparator(","));
     EXPECT_EQ(btnRes1Click(fields).line, "2,5+0i = 2,5*(cos(0) + sin(0))");
 }
 

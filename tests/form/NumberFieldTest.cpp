@@ -22,7 +22,7 @@ constexpr FieldRange kRootNumber{.minimum = 0, .maximum = 100000, .decimals = 0,
 constexpr const char* kArabic = "\xD9\xAB";
 
 platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
-    return {DecimalSeparator(decimal), thousands};
+    return {complex::DecimalSeparator(decimal), thousands};
 }
 
 const char* RangeName(const FieldRange& range) {

@@ -14,15 +14,15 @@ namespace complexcalc::form {
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-const DecimalSeparator kPoint;
-const DecimalSeparator kComma(",");
+const complex::DecimalSeparator kPoint;
+const complex::DecimalSeparator kComma(",");
 // U+066B ARABIC DECIMAL SEPARATOR: a separator of more than one byte.
-const DecimalSeparator kArabic("\xD9\xAB");
+const complex::DecimalSeparator kArabic("\xD9\xAB");
 
 struct ParseCase {
     const char* name;
     std::string text;
-    DecimalSeparator decimal;
+    complex::DecimalSeparator decimal;
     std::string thousands;
     std::optional<double> expected;
 };
@@ -159,7 +159,7 @@ struct FormatCase {
     const char* name;
     double value;
     int decimals;
-    DecimalSeparator decimal;
+    complex::DecimalSeparator decimal;
     std::string expected;
 };
 

@@ -17,7 +17,7 @@ class RecordingSettings final : public platform::RegionalSettings {
     void Initialise() override { calls.push_back("Initialise"); }
     platform::NumberSeparators Read() override {
         calls.push_back("Read");
-        return {DecimalSeparator(","), "\xC2\xA0"};
+        return {complex::DecimalSeparator(","), "\xC2\xA0"};
     }
 
     std::vector<std::string> calls;
@@ -29,10 +29,10 @@ TEST(StartUpTest, SetsTheUnitAndTheSeparatorAndHandsTheSeparatorsOn) {
     const platform::NumberSeparators separators = StartUp(settings);
     EXPECT_EQ(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
     EXPECT_EQ(settings.calls, (std::vector<std::string>{"Initialise", "Read"}));
-    EXPECT_EQ(separators.decimal, DecimalSeparator(","));
+    EXPECT_EQ(separators.decimal, complex::DecimalSeparator(","));
     EXPECT_EQ(separators.thousands, "\xC2\xA0");
-    EXPECT_EQ(CurrentDecimalSeparator(), DecimalSeparator(","));
-    SetCurrentDecimalSeparator(DecimalSeparator());
+    EXPECT_EQ(complex::CurrentDecimalSeparator(), complex::DecimalSeparator(","));
+    complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
 }
 
 }  // namespace

@@ -27,7 +27,8 @@
 #include "window/TErrorDialog.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 using reference::Outcomes;
 using reference::Polar;
 

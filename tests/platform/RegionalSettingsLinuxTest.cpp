@@ -131,7 +131,7 @@ class RegionalSettingsLinuxOwnLocales : public testing::Test {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reading child failed";
         const std::size_t newline = message.find('\n');
         if (newline == std::string::npos) return {};
-        return {DecimalSeparator(message.substr(0, newline)), message.substr(newline + 1)};
+        return {complex::DecimalSeparator(message.substr(0, newline)), message.substr(newline + 1)};
     }
 
   private:

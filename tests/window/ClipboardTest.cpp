@@ -9,7 +9,8 @@
 #include "window/TApplication.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "window/TErrorDialog.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "window/TFieldStyle.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "window/TResultAnnouncer.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 // The built window against the layout table.
 class LayoutTest : public QObject {
@@ -69,14 +70,16 @@ class LayoutTest : public QObject {
         QTest::newRow("Label7") << "Label7"
                                 << "QLabel" << QRect(8, 88, 0, 0) << "Аргумент";
         QTest::newRow("numAbs1") << "numAbs1"
-                                 << "complexcalc::TNumberField" << QRect(74, 64, 50, 23) << "0.000";
+                                 << "complexcalc::window::TNumberField" << QRect(74, 64, 50, 23)
+                                 << "0.000";
         QTest::newRow("numAbs2") << "numAbs2"
-                                 << "complexcalc::TNumberField" << QRect(224, 64, 50, 23)
+                                 << "complexcalc::window::TNumberField" << QRect(224, 64, 50, 23)
                                  << "0.000";
         QTest::newRow("numArg1") << "numArg1"
-                                 << "complexcalc::TNumberField" << QRect(74, 88, 50, 23) << "0.000";
+                                 << "complexcalc::window::TNumberField" << QRect(74, 88, 50, 23)
+                                 << "0.000";
         QTest::newRow("numArg2") << "numArg2"
-                                 << "complexcalc::TNumberField" << QRect(224, 88, 50, 23)
+                                 << "complexcalc::window::TNumberField" << QRect(224, 88, 50, 23)
                                  << "0.000";
         QTest::newRow("cmbOp") << "cmbOp"
                                << "QComboBox" << QRect(144, 72, 48, 36) << "+";
@@ -95,19 +98,21 @@ class LayoutTest : public QObject {
         QTest::newRow("Label12") << "Label12"
                                  << "QLabel" << QRect(80, 144, 0, 0) << "Число";
         QTest::newRow("numAbs3") << "numAbs3"
-                                 << "complexcalc::TNumberField" << QRect(74, 160, 50, 23)
+                                 << "complexcalc::window::TNumberField" << QRect(74, 160, 50, 23)
                                  << "0.000";
         QTest::newRow("numArg3") << "numArg3"
-                                 << "complexcalc::TNumberField" << QRect(74, 184, 50, 23)
+                                 << "complexcalc::window::TNumberField" << QRect(74, 184, 50, 23)
                                  << "0.000";
         QTest::newRow("Label13") << "Label13"
                                  << "QLabel" << QRect(144, 144, 0, 0) << "Степень корня";
         QTest::newRow("numN") << "numN"
-                              << "complexcalc::TNumberField" << QRect(144, 168, 50, 23) << "2";
+                              << "complexcalc::window::TNumberField" << QRect(144, 168, 50, 23)
+                              << "2";
         QTest::newRow("Label14") << "Label14"
                                  << "QLabel" << QRect(240, 144, 0, 0) << "Номер корня";
         QTest::newRow("numK") << "numK"
-                              << "complexcalc::TNumberField" << QRect(240, 168, 50, 23) << "0";
+                              << "complexcalc::window::TNumberField" << QRect(240, 168, 50, 23)
+                              << "0";
         QTest::newRow("Label15") << "Label15"
                                  << "QLabel" << QRect(334, 144, 0, 0) << "Результат";
         QTest::newRow("lbRes2") << "lbRes2"

@@ -7,7 +7,8 @@
 #include "window/TApplication.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 namespace {
 
@@ -19,7 +20,7 @@ void AddSeparatorColumns() {
 platform::NumberSeparators FetchSeparators() {
     QFETCH(QString, decimal);
     QFETCH(QString, thousands);
-    return {DecimalSeparator(decimal.toStdString()), thousands.toStdString()};
+    return {complex::DecimalSeparator(decimal.toStdString()), thousands.toStdString()};
 }
 
 // Clicks the up or down arrow button of a field with the mouse.

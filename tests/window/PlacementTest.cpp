@@ -6,7 +6,8 @@
 #include "window/WindowPlacement.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 // The 1920x1080 screen at 200 % is 960x540 to the program.
 // Where the window opens: at its designed place when it fits the screen's available area,

@@ -9,7 +9,8 @@
 #include "window/TApplication.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 namespace {
 
@@ -35,7 +36,7 @@ class RegionalSeparatorTest : public QObject {
     void cleanup() {
         ui.reset();
         unsetenv("LC_ALL");
-        SetCurrentDecimalSeparator(DecimalSeparator());
+        complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
     }
 
     void startUpSeparator_data() {
@@ -74,7 +75,7 @@ class RegionalSeparatorTest : public QObject {
         SendLocaleChange(ui->window.get());
         // Fields show their values again with the new separator; shown results stay as they are.
         QCOMPARE(FieldText(modulus), QStringLiteral("1,500"));
-        QCOMPARE(CurrentDecimalSeparator(), DecimalSeparator(","));
+        QCOMPARE(complex::CurrentDecimalSeparator(), complex::DecimalSeparator(","));
         QCOMPARE(result->text(), QStringLiteral("2.5+0i = 2.5*(cos(0) + sin(0))"));
         // The fields read with it, and refuse the new thousands separator.
         TypeInto(modulus, QStringLiteral("2,25"));

@@ -9,7 +9,8 @@
 #include "window/TErrorDialog.h"
 
 using namespace complexcalc;
-using namespace complexcalc::testing;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
 
 // Under ru_RU (set by the test's environment) Qt's own texts are Russian, and the program's
 // fixed texts are as they are.

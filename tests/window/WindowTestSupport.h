@@ -11,7 +11,7 @@
 #include "window/TNumberField.h"
 #include "window/TWindow.h"
 
-namespace complexcalc::testing {
+namespace complexcalc::window::testing {
 
 // Regional settings whose separators the test decides, and changes between reads.
 class FakeRegionalSettings final : public platform::RegionalSettings {
@@ -23,7 +23,7 @@ class FakeRegionalSettings final : public platform::RegionalSettings {
 };
 
 inline platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
-    return {DecimalSeparator(decimal), thousands};
+    return {complex::DecimalSeparator(decimal), thousands};
 }
 
 // A shown, active window built as start-up builds it, with the separators given.
@@ -71,4 +71,4 @@ inline QString FocusedControl() {
     return focused != nullptr ? focused->objectName() : QString();
 }
 
-}  // namespace complexcalc::testing
+}  // namespace complexcalc::window::testing

@@ -15,7 +15,7 @@
 
 namespace {
 
-using complexcalc::TComplex;
+using complexcalc::complex::TComplex;
 
 std::string HexBits(std::uint64_t bits, int digits) {
     static const char kDigits[] = "0123456789abcdef";
@@ -55,7 +55,8 @@ void PrintLibm(double x) {
 }
 
 void PrintText(double value) {
-    std::printf("text %s %s\n", Hex(value).c_str(), complexcalc::FloatToStr(value).c_str());
+    std::printf("text %s %s\n", Hex(value).c_str(),
+                complexcalc::complex::FloatToStr(value).c_str());
 }
 
 // The result line as the window would show it, with the result's own bits.
@@ -71,7 +72,7 @@ void PrintComplex(const char* what, const std::string& operands, Compute compute
     std::string result;
     try {
         result = Line(compute());
-    } catch (const complexcalc::EMathError& e) {
+    } catch (const complexcalc::complex::EMathError& e) {
         result = std::string("error ") + e.what();
     }
     std::printf("complex %s %s %s\n", what, operands.c_str(), result.c_str());
