@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 output=${1:-docs/screenshot-windows.png}
 source tools/packages.sh
 source tools/wine-session.sh
+source tools/screenshot-computations.sh
 ensure_packages wine64 xvfb xauth xdotool x11-utils imagemagick
 bash tools/build-windows.sh >/dev/null
 
@@ -18,23 +19,12 @@ window=$(xdotool search --sync --onlyvisible --name 'Калькулятор ко
 xdotool windowfocus --sync "$window"
 sleep 1
 
-# The first field takes the focus with a click; Tab walks the tab order and selects the next
-# field's text, as in a dialog.
+# The first field takes the focus with a click.
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
   /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
 xdotool mousemove --window "$window" 90 75 click 1
-xdotool key Home shift+End && xdotool type --delay 30 '2'
-xdotool key Tab && xdotool type --delay 30 '1.5'
-xdotool key Tab && xdotool type --delay 30 '0.785'
-xdotool key Tab && xdotool type --delay 30 -- '-0.5'
-xdotool key Tab Down Down   # cmbOp: "*"
-xdotool key Tab space       # btnRes1
-xdotool key Tab && xdotool type --delay 30 '16'
-xdotool key Tab && xdotool type --delay 30 '1'
-xdotool key Tab && xdotool type --delay 30 '4'
-xdotool key Tab && xdotool type --delay 30 '1'
-xdotool key Tab space       # btnRes2
-sleep 0.5
+xdotool key Home shift+End
+type_computations
 
 mkdir -p "$(dirname "$output")"
 import -window root -crop "$geometry" +repage "$output"

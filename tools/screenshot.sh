@@ -12,6 +12,7 @@ done
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 
 source tools/virtual-display.sh
+source tools/screenshot-computations.sh
 work=$(mktemp -d)
 app=
 cleanup() {
@@ -32,19 +33,9 @@ window=$(xdotool search --sync --onlyvisible --name 'Калькулятор ко
 xdotool windowfocus --sync "$window"
 sleep 1
 
-# The focus starts in numAbs1; Tab walks the tab order and selects the next field's text.
-xdotool key ctrl+a && xdotool type --delay 30 '2'
-xdotool key Tab && xdotool type --delay 30 '1.5'
-xdotool key Tab && xdotool type --delay 30 '0.785'
-xdotool key Tab && xdotool type --delay 30 -- '-0.5'
-xdotool key Tab Down Down   # cmbOp: "*"
-xdotool key Tab space       # btnRes1
-xdotool key Tab && xdotool type --delay 30 '16'
-xdotool key Tab && xdotool type --delay 30 '1'
-xdotool key Tab && xdotool type --delay 30 '4'
-xdotool key Tab && xdotool type --delay 30 '1'
-xdotool key Tab space       # btnRes2
-sleep 0.5
+# The focus starts in numAbs1.
+xdotool key ctrl+a
+type_computations
 
 mkdir -p "$(dirname "$output")"
 geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
