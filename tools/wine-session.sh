@@ -11,7 +11,10 @@ start_wine_session() {
   trap stop_wine_session EXIT
   start_virtual_display "$work" "${1:-1280x1024x24}" || return 1
   export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-  timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1
+  timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || return 1
+  # A program started in another locale while the first start's processes still ran sometimes
+  # showed their separator instead of its own locale's.
+  timeout 60 "$wineserver" -w
 }
 
 stop_wine_session() {
