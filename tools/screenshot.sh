@@ -16,7 +16,7 @@ source tools/screenshot-computations.sh
 work=$(mktemp -d)
 app=
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$app" ] && { kill "$app" 2>/dev/null || true; }
   stop_virtual_display
   wait 2>/dev/null || true
   rm -rf "$work"

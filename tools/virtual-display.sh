@@ -12,7 +12,7 @@ start_virtual_display() {
 }
 
 stop_virtual_display() {
-  [ -n "${virtual_display:-}" ] && kill "$virtual_display" 2>/dev/null
+  [ -n "${virtual_display:-}" ] && { kill "$virtual_display" 2>/dev/null || true; }
   virtual_display=""
   return 0
 }

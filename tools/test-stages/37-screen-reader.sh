@@ -19,10 +19,10 @@ program=""
 # Whatever this stage started is ended, whichever check failed.
 cleanup() {
   for process in "$program" "$orca" "$bus"; do
-    [ -n "$process" ] && kill "$process" 2>/dev/null
+    [ -n "$process" ] && { kill "$process" 2>/dev/null || true; }
   done
   stop_virtual_display
-  wait 2>/dev/null
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,6 +44,7 @@ heard() {
   for ((i = 0; i < 200; i++)); do
     found=$(grep -cF -- "$1" "$speech" 2>/dev/null) || true
     [ "${found:-0}" -ge "$count" ] && return 0
+    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
     sleep 0.1
   done
   fail "Orca's log has no \"$1\" ($count times) within 20 s"
@@ -79,7 +80,8 @@ debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open("$speech", "w", buffering=1)
 PYTHON
 # Orca first, as on a desktop where it is on: it switches accessibility on for what starts next.
-orca --replace >"$work/orca.out" 2>&1 &
+# It refuses to start beside another Orca of the same user, which it is not ours to end.
+orca >"$work/orca.out" 2>&1 &
 orca=$!
 spoken "Screen reader on."
 build/complexcalc >"$work/program.log" 2>&1 &

@@ -16,7 +16,7 @@ work=$(mktemp -d)
 program=""
 # Whatever this stage started is ended, whichever check failed.
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
+  [ -n "$program" ] && { kill "$program" 2>/dev/null || true; }
   stop_virtual_display
   wait 2>/dev/null
   rm -rf "$work"
