@@ -3,8 +3,14 @@
 # tools/build-windows.sh, checked to need only the DLLs that Windows ships, driven by its test
 # driver with real keyboard and mouse input in a full-stop and a comma locale, and installed,
 # started and uninstalled silently by its installer, leaving nothing behind.
+# A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it
+# skips 30-windows (exit code 77, "skipped" in the summary).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
+  echo "35-win32: SKIPPED on request (COMPLEXCALC_SKIP_WINDOWS=1): nothing was checked"
+  exit 77
+fi
 source tools/packages.sh
 source tools/wine-session.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
