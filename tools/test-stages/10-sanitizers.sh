@@ -5,19 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/stage-report.sh
 source tools/sanitizer-tree.sh
 ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev
 
-fail() {
-  echo "10-sanitizers FAILED: $*" >&2
-  exit 1
-}
-# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
-quietly() {
-  local log="$1"
-  shift
-  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; fail "$* (the whole output is in $log)"; }
-}
 
 mkdir -p build-asan
 quietly build-asan/configure.log configure_sanitizer_tree

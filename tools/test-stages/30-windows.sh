@@ -12,6 +12,7 @@ if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
   exit 77
 fi
 source tools/packages.sh
+source tools/stage-report.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest libgtest-dev libmpfr-dev pkg-config wine64 locales
 
 root="$PWD"
@@ -19,16 +20,6 @@ out="$root/build-mingw"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 wine=/usr/lib/wine/wine64
 mkdir -p "$out"
-# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
-quietly() {
-  local log="$1"
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 60 "$log"
-    echo "failed: $* (the whole output is in $log)" >&2
-    return 1
-  fi
-}
 
 # GoogleTest from Debian's sources, built once for the cross toolchain.
 if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/stage-report.sh
 source tools/virtual-display.sh
 ensure_packages orca at-spi2-core dbus-daemon xvfb xauth xdotool x11-utils
 
@@ -26,15 +27,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "37-screen-reader FAILED: $*" >&2
-  if [ -s "$speech" ]; then
-    echo "what Orca spoke:" >&2
-    grep -o "SPEECH OUTPUT: .*" "$speech" >&2 || true
-    cp "$speech" build/screen-reader-orca.log 2>/dev/null &&
-      echo "Orca's whole log: build/screen-reader-orca.log" >&2
-  fi
-  exit 1
+# What Orca spoke, when the stage fails.
+show_evidence() {
+  [ -s "$speech" ] || return 0
+  echo "what Orca spoke:" >&2
+  grep -o "SPEECH OUTPUT: .*" "$speech" >&2 || true
+  cp "$speech" build/screen-reader-orca.log 2>/dev/null &&
+    echo "Orca's whole log: build/screen-reader-orca.log" >&2 || true
 }
 
 # heard TEXT [COUNT]: waits until Orca's log has a line with TEXT in it COUNT times; twenty
@@ -55,7 +54,7 @@ keys() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 60 -- "$1"; }
 
 mkdir -p build
-bash tools/setup.sh complexcalc >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "build"; }
+quietly "$work/build.log" bash tools/setup.sh complexcalc
 start_virtual_display "$work" || fail "Xvfb did not start"
 
 # The desktop of a user with a screen reader, and nothing of this machine's: private folders,

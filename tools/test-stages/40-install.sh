@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/stage-report.sh
 source tools/virtual-display.sh
 ensure_packages cmake make g++ qt6-base-dev desktop-file-utils appstream file xvfb xauth gcc \
   libx11-dev dpkg-dev devscripts lintian
@@ -22,16 +23,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "40-install FAILED: $*" >&2
-  exit 1
-}
-# quietly LOG COMMAND...: the command's output goes to LOG, and is shown only if it fails.
-quietly() {
-  local log="$1"
-  shift
-  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; fail "$* (the whole output is in $log)"; }
-}
 
 touch "$work/start"
 # package.sh leaves only the package it has just built, and names it on its last line.
