@@ -199,6 +199,15 @@ std::size_t TWindow::RowOf(std::string_view name) const {
     return static_cast<std::size_t>(row - form::kControls);
 }
 
+// The result line in its label; an error goes to the error dialog and leaves the label as it was.
+void TWindow::ShowResult(std::size_t row, const form::CommandResult& result) {
+    if (!result.line) {
+        TErrorDialog::Show(window_, result.error);
+        return;
+    }
+    ShowCaption(row, Widen(*result.line));
+}
+
 TNumberField& TWindow::Field(std::string_view name) const {
     return *fields_[RowOf(name)];
 }
@@ -211,12 +220,7 @@ void TWindow::btnRes1Click(HWND /*Sender*/) {
         .numArg2 = Field("numArg2").Model().Value(),
         .cmbOp = static_cast<int>(SendMessageW(controls_[RowOf("cmbOp")], CB_GETCURSEL, 0, 0)),
     };
-    const form::CommandResult result = form::btnRes1Click(fields);
-    if (!result.line) {
-        TErrorDialog::Show(window_, result.error);
-        return;
-    }
-    ShowCaption(RowOf("lbRes1"), Widen(*result.line));
+    ShowResult(RowOf("lbRes1"), form::btnRes1Click(fields));
 }
 
 void TWindow::btnRes2Click(HWND /*Sender*/) {
@@ -226,12 +230,7 @@ void TWindow::btnRes2Click(HWND /*Sender*/) {
         .numN = Field("numN").Model().IntValue(),
         .numK = Field("numK").Model().IntValue(),
     };
-    const form::CommandResult result = form::btnRes2Click(fields);
-    if (!result.line) {
-        TErrorDialog::Show(window_, result.error);
-        return;
-    }
-    ShowCaption(RowOf("lbRes2"), Widen(*result.line));
+    ShowResult(RowOf("lbRes2"), form::btnRes2Click(fields));
 }
 
 void TWindow::OnCommand(int id, int code) {

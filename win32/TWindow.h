@@ -12,6 +12,10 @@
 #include "win32/TNumberField.h"
 #include "win32/TScale.h"
 
+namespace complexcalc::form {
+struct CommandResult;
+}
+
 namespace complexcalc::win32 {
 
 // The calculator window on Win32: every control made by walking the form's layout table, at
@@ -42,6 +46,7 @@ class TWindow {
     void PlaceControls();
     void OrderTabStops();
     void ShowCaption(std::size_t row, std::wstring_view text);
+    void ShowResult(std::size_t row, const form::CommandResult& result);
     void OnCommand(int id, int code);
     void UseSeparators(const platform::NumberSeparators& separators);
     std::size_t RowOf(std::string_view name) const;
