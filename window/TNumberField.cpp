@@ -90,12 +90,7 @@ void TNumberField::keyPressEvent(QKeyEvent* event) {
 }
 
 void TNumberField::focusOutEvent(QFocusEvent* event) {
-    if (model_.FocusLost()) {
-        rewriting_ = true;  // the model has read the value back already
-        lineEdit()->setText(QString::fromStdString(model_.Text()));
-        rewriting_ = false;
-        ReportValue();
-    }
+    if (model_.FocusLost()) ShowModelText();
     QAbstractSpinBox::focusOutEvent(event);
     lineEdit()->setCursorPosition(0);
 }
