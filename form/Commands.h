@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace complexcalc::form {
@@ -24,18 +23,12 @@ struct RootFields {
     std::int32_t numK = 0;
 };
 
-// What a command gives its result label: the result line, or the message of the
-// arithmetic error that ended the command, which the front-end shows in its error dialog.
-struct CommandResult {
-    std::optional<std::string> line{};
-    std::string error{};
-};
-
 // a op b as one line: the algebraic text, " = ", the trigonometric text, with the current
-// decimal separator.
-CommandResult btnRes1Click(const OperationFields& fields);
+// decimal separator. An arithmetic error ends the command: it propagates, as
+// complex::EMathError, to the guard around the event that ran it.
+std::string btnRes1Click(const OperationFields& fields);
 
-// The root numK of degree numN of the number, as one line.
-CommandResult btnRes2Click(const RootFields& fields);
+// The root numK of degree numN of the number, as one line; errors as btnRes1Click.
+std::string btnRes2Click(const RootFields& fields);
 
 }  // namespace complexcalc::form

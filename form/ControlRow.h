@@ -32,6 +32,7 @@ struct ControlRow {
     std::string_view accessibleName{};  // empty: the toolkit's own (a label's caption)
     std::string_view accessibleDescription{};
     Click onClick = Click::none;
+    std::string_view shows{};  // a button's result label, which its command writes
 };
 
 }  // namespace complexcalc::form

@@ -1,21 +1,21 @@
 #include "form/Layout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace complexcalc::form {
 
-std::vector<std::string_view> TabOrder() {
-    std::vector<const ControlRow*> stops;
-    for (const ControlRow& row : kControls) {
-        if (row.tabOrder != ControlRow::kNoTabStop) stops.push_back(&row);
+std::vector<std::size_t> TabOrder() {
+    std::vector<std::size_t> stops;
+    for (std::size_t row = 0; row < std::size(kControls); ++row) {
+        if (kControls[row].tabOrder != ControlRow::kNoTabStop) stops.push_back(row);
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const ControlRow* a, const ControlRow* b) {
-        return a->tabOrder < b->tabOrder;
+    std::stable_sort(stops.begin(), stops.end(), [](std::size_t a, std::size_t b) {
+        return kControls[a].tabOrder < kControls[b].tabOrder;
     });
-    std::vector<std::string_view> names;
-    names.reserve(stops.size());
-    for (const ControlRow* row : stops) names.push_back(row->name);
-    return names;
+    return stops;
 }
 
 const ControlRow* FindControl(std::string_view name) noexcept {
@@ -23,6 +23,12 @@ const ControlRow* FindControl(std::string_view name) noexcept {
         if (row.name == name) return &row;
     }
     return nullptr;
+}
+
+std::size_t RowOf(std::string_view name) {
+    const ControlRow* row = FindControl(name);
+    if (row == nullptr) throw std::out_of_range("the layout has no control " + std::string(name));
+    return static_cast<std::size_t>(row - kControls);
 }
 
 }  // namespace complexcalc::form

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -104,7 +105,8 @@ inline constexpr ControlRow kControls[] = {
      .tabOrder = 5,
      .accessibleName = "Вычислить операцию",
      .accessibleDescription = kBinaryPanel,
-     .onClick = Click::btnRes1Click},
+     .onClick = Click::btnRes1Click,
+     .shows = "lbRes1"},
     {.kind = ControlKind::label,
      .name = "Label9",
      .bounds = {.left = 24, .top = 120, .width = 132, .height = 20},
@@ -173,13 +175,18 @@ inline constexpr ControlRow kControls[] = {
      .tabOrder = 10,
      .accessibleName = "Вычислить корень",
      .accessibleDescription = kRootPanel,
-     .onClick = Click::btnRes2Click},
+     .onClick = Click::btnRes2Click,
+     .shows = "lbRes2"},
 };
 
-// The names of the controls that take the focus, in their tab order.
-std::vector<std::string_view> TabOrder();
+// The rows of kControls that take the focus, in their tab order.
+std::vector<std::size_t> TabOrder();
 
 // The row of the control `name`; nullptr when the layout has none.
 const ControlRow* FindControl(std::string_view name) noexcept;
+
+// The index in kControls of the control `name`; std::out_of_range when the layout has none,
+// as a window is always built from its layout.
+std::size_t RowOf(std::string_view name);
 
 }  // namespace complexcalc::form

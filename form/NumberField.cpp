@@ -1,6 +1,9 @@
 #include "form/NumberField.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "complex/X87WorkingState.h"
 
 #include "form/NumberText.h"
 
@@ -81,7 +84,9 @@ void NumberField::TextChanged(std::string_view text) {
 }
 
 void NumberField::Step(int steps) {
-    // One rounding to double of the extended sum, as every other formula of the program.
+    // One rounding to double of the extended sum, as every other formula of the program, in
+    // the working precision whatever the caller's control word.
+    const complex::X87WorkingState workingState;
     const long double sum = static_cast<long double>(value_) +
                             static_cast<long double>(steps) * static_cast<long double>(range_.step);
     value_ = LimitToRange(static_cast<double>(sum), range_.minimum, range_.maximum);
@@ -95,9 +100,32 @@ bool NumberField::FocusLost() {
     return true;
 }
 
-void NumberField::SetSeparators(const platform::NumberSeparators& separators) {
+void NumberField::UseSeparators(const platform::NumberSeparators& separators) {
     separators_ = separators;
-    text_ = TextOfValue();
+}
+
+std::vector<std::string> NumberField::WidestTexts() const {
+    const bool sign = range_.minimum < 0;
+    const std::size_t decimals = static_cast<std::size_t>(range_.decimals);
+    const std::size_t separator = decimals > 0 ? 1 : 0;  // the separator is one character
+    const double largest = std::max(std::fabs(range_.minimum), std::fabs(range_.maximum));
+    std::size_t whole = 1;
+    for (double power = 10; power <= largest; power *= 10) ++whole;
+    const std::size_t taken = (sign ? 1 : 0) + separator + decimals;
+    const std::size_t room = taken < kShownWhole ? kShownWhole - taken : 1;
+    whole = std::max<std::size_t>(1, std::min(whole, room));
+
+    std::vector<std::string> texts;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        std::string text = sign ? "-" : "";
+        text.append(whole, digit);
+        if (decimals > 0) {
+            text += separators_.decimal.text();
+            text.append(decimals, digit);
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 std::string NumberField::TextOfValue() const {

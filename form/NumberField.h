@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/FieldRange.h"
 #include "platform/RegionalSettings.h"
@@ -13,13 +14,15 @@ namespace complexcalc::form {
 
 // The state and rules of one numeric field, for any front-end: it holds the text the field
 // shows (UTF-8) and its value, a real within the range. Every change of the text updates the
-// value at once; the text itself is rewritten from the value only by a step, on focus loss
-// and with new separators. Lengths and positions count characters (code points).
+// value at once; the text itself is rewritten from the value only by a step and on focus
+// loss, never while the user types. Lengths and positions count characters (code points).
 // A front-end forwards its events here and shows Text() after each of them.
 class NumberField {
   public:
     // Far above any real entry, so that a pasted megabyte never costs the window its speed.
     static constexpr std::size_t kMaxLength = 1000;
+    // Every value whose text has at most this many characters shows whole in its field.
+    static constexpr std::size_t kShownWhole = 7;
 
     NumberField(const FieldRange& range, const platform::NumberSeparators& separators);
 
@@ -53,8 +56,16 @@ class NumberField {
     // it. Returns whether the text was rewritten.
     bool FocusLost();
 
-    // Reads and shows the text with these separators from now on; the text is rewritten.
-    void SetSeparators(const platform::NumberSeparators& separators);
+    // Reads and shows the text with these separators from now on. The text shown stays as it
+    // is, so that a number being typed is never rewritten; the next step or focus loss writes
+    // the value with the new separator.
+    void UseSeparators(const platform::NumberSeparators& separators);
+
+    // The widest texts of at most kShownWhole characters that the field can show, in the
+    // current separators: one for each digit, every digit of the text that digit, as the
+    // widest value's shape (a sign when the range has negative values, the whole digits of the
+    // maximum, the decimals). A front-end sizes the field's font so that each shows whole.
+    std::vector<std::string> WidestTexts() const;
 
   private:
     std::string TextOfValue() const;

@@ -20,9 +20,9 @@ void Copy(const QString& text) {
 
 }  // namespace
 
-ResultClipboard::ResultClipboard(QObject* parent, std::vector<Panel> panels,
-                                 const std::vector<QWidget*>& controls)
-    : QObject(parent), panels_(std::move(panels)) {
+ResultClipboard::ResultClipboard(QObject* parent, const form::WindowModel& model,
+                                 std::vector<Panel> panels, const std::vector<QWidget*>& controls)
+    : QObject(parent), model_(model), panels_(std::move(panels)) {
     for (const Panel& panel : panels_) {
         panel.line->installEventFilter(this);
         panel.button->installEventFilter(this);
@@ -69,7 +69,8 @@ QString ResultClipboard::CopiedBy(QObject* focused) const {
     }
     if (selected_ != nullptr && selected_->hasSelectedText()) return selected_->selectedText();
     for (const Panel& panel : panels_) {
-        if (panel.button == focused) return panel.line->text();
+        if (panel.button == focused)
+            return QString::fromStdString(model_.CopiedLine(panel.buttonRow));
     }
     return {};
 }
@@ -77,9 +78,13 @@ QString ResultClipboard::CopiedBy(QObject* focused) const {
 void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     auto* menu = new QMenu(line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy =
-        menu->addAction(QStringLiteral("Копировать"), menu, [line] { Copy(line->text()); });
-    copy->setEnabled(!line->text().isEmpty());
+    std::size_t row = 0;
+    for (const Panel& panel : panels_) {
+        if (panel.line == line) row = panel.buttonRow;
+    }
+    const QString copied = QString::fromStdString(model_.CopiedLine(row));
+    QAction* copy = menu->addAction(QStringLiteral("Копировать"), menu, [copied] { Copy(copied); });
+    copy->setEnabled(!copied.isEmpty());
     QAction* selectAll = menu->addAction(QStringLiteral("Выделить всё"), menu, [this, line] {
         line->setSelection(0, static_cast<int>(line->text().size()));
         selected_ = line;

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstddef>
 #include <vector>
+
+#include "form/WindowModel.h"
 
 class QAbstractSpinBox;
 class QLabel;
@@ -11,9 +14,9 @@ class QPushButton;
 namespace complexcalc::window {
 
 // Copying the result lines, which take no focus: a right click on a line offers "Копировать"
-// (the whole line) and "Выделить всё"; Ctrl+C copies the latest mouse selection in a line
-// while nothing else has moved since, else the line of the panel whose button has the focus.
-// A field with selected text copies its own selection, as before.
+// (the line the window model copies for it) and "Выделить всё"; Ctrl+C copies the latest mouse
+// selection in a line while nothing else has moved since, else the model's line of the panel
+// whose button has the focus. A field with selected text copies its own selection, as before.
 class ResultClipboard : public QObject {
     Q_OBJECT
 
@@ -21,10 +24,11 @@ class ResultClipboard : public QObject {
     struct Panel {
         QLabel* line;
         QPushButton* button;
+        std::size_t buttonRow;  // the button's row of the layout
     };
 
     // Watches the lines, the buttons and `controls` (the other controls that take the focus).
-    ResultClipboard(QObject* parent, std::vector<Panel> panels,
+    ResultClipboard(QObject* parent, const form::WindowModel& model, std::vector<Panel> panels,
                     const std::vector<QWidget*>& controls);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +38,7 @@ class ResultClipboard : public QObject {
     // What Ctrl+C copies while `focused` has the focus; empty when the key is not ours.
     QString CopiedBy(QObject* focused) const;
 
+    const form::WindowModel& model_;
     std::vector<Panel> panels_;
     // The line of the latest mouse selection, until the focus moves or a button is pressed.
     QPointer<QLabel> selected_;

@@ -1,14 +1,11 @@
 #include "window/TApplication.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <cstdio>
-#include <cstdlib>
 
-#include "platform/Fpu.h"
+#include "form/ErrorReport.h"
 #include "window/TErrorDialog.h"
 #include "window/ToolkitTranslations.h"
 
@@ -45,19 +42,18 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void TApplication::HandleException(std::string_view message) {
-    platform::SetFpuWorkingState();
-    TErrorDialog dialog(QApplication::activeWindow(), Title(), message);
+    form::ReportError(message, AskAboutError);
+}
+
+form::ErrorChoice TApplication::AskAboutError(const std::string& text) {
+    TErrorDialog dialog(QApplication::activeWindow(), Title(), QString::fromStdString(text));
     dialog.exec();
-    if (!dialog.ChoseOk()) {
-        // At once: no further event, no destructor that could show or save anything.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-    platform::SetFpuWorkingState();
+    return dialog.ChoseOk() ? form::ErrorChoice::goOn : form::ErrorChoice::endProgram;
 }
 
 QString TApplication::Title() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QString::fromStdString(
+        form::ErrorDialogCaption(QCoreApplication::applicationFilePath().toStdString()));
 }
 
 }  // namespace complexcalc::window

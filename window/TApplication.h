@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QApplication>
-#include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "form/ErrorGuard.h"
 
 namespace complexcalc::window {
 
@@ -23,18 +26,16 @@ class TApplication : public QApplication {
     // Runs `command` so that no error unwinds through the Qt frames that called it.
     template <typename Command>
     static void Guard(Command&& command) {
-        try {
-            command();
-        } catch (const std::exception& error) {
-            HandleException(error.what());
-        } catch (...) {
-            HandleException({});
-        }
+        form::Guard(std::forward<Command>(command), AskAboutError);
     }
 
     // The caption of the error dialog: the executable's file name without folder and
     // extension.
     static QString Title();
+
+  private:
+    // The error dialog over the active window, and the user's answer.
+    static form::ErrorChoice AskAboutError(const std::string& text);
 };
 
 }  // namespace complexcalc::window

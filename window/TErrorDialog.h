@@ -3,22 +3,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
-#include <string_view>
 
 namespace complexcalc::window {
 
 // The modal dialog that shows an error which escaped a command: the critical icon, the
-// message in a fixed frame of text, and the choice between going on ("&OK", the default)
-// and ending the program ("Cancel", also Escape and the close button).
+// form's text of the error, and the choice between going on ("&OK", the default) and ending
+// the program ("Cancel", also Escape and the close button).
 class TErrorDialog : public QMessageBox {
     Q_OBJECT
 
   public:
-    TErrorDialog(QWidget* parent, const QString& caption, std::string_view message);
-
-    // The message with a full stop appended unless it is empty or has one, then the two
-    // choices, with CR LF line breaks.
-    static QString TextFor(std::string_view message);
+    TErrorDialog(QWidget* parent, const QString& caption, const QString& text);
 
     QAbstractButton* OkButton() const noexcept { return ok_; }
     QAbstractButton* CancelButton() const noexcept { return cancel_; }

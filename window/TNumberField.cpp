@@ -29,9 +29,8 @@ bool TypesCharacter(const QKeyEvent* event) {
 
 }  // namespace
 
-TNumberField::TNumberField(QWidget* parent, const form::FieldRange& range,
-                           const platform::NumberSeparators& separators)
-    : QAbstractSpinBox(parent), model_(range, separators), reportedValue_(model_.Value()) {
+TNumberField::TNumberField(QWidget* parent, form::NumberField& model)
+    : QAbstractSpinBox(parent), model_(model), reportedValue_(model_.Value()) {
     setStyle(TFieldStyle::Instance());
     setLineEdit(new TFieldEdit(this));
     lineEdit()->setFont(DigitFont(font()));
@@ -43,11 +42,6 @@ TNumberField::TNumberField(QWidget* parent, const form::FieldRange& range,
         model_.TextChanged(View(text.toUtf8()));
         ReportValue();
     });
-    ShowModelText();
-}
-
-void TNumberField::SetSeparators(const platform::NumberSeparators& separators) {
-    model_.SetSeparators(separators);
     ShowModelText();
 }
 

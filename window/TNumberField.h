@@ -3,14 +3,13 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-#include "form/FieldRange.h"
 #include "form/NumberField.h"
-#include "platform/RegionalSettings.h"
 
 namespace complexcalc::window {
 
 // A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
-// forwards its key, text, step and focus events to the field model and shows its text. Qt's
+// forwards its key, text, step and focus events to its field model, which the window model
+// holds, and shows its text. Qt's
 // own validation and fix-up are replaced by the model's, so that only its rules apply.
 // Its value, range and step are properties, which is where accessibility reads them.
 class TNumberField : public QAbstractSpinBox {
@@ -21,8 +20,7 @@ class TNumberField : public QAbstractSpinBox {
     Q_PROPERTY(double stepSize READ Step CONSTANT)
 
   public:
-    TNumberField(QWidget* parent, const form::FieldRange& range,
-                 const platform::NumberSeparators& separators);
+    TNumberField(QWidget* parent, form::NumberField& model);
 
     double Value() const noexcept { return model_.Value(); }
     // The value rounded half to even, for integer fields.
@@ -32,9 +30,6 @@ class TNumberField : public QAbstractSpinBox {
     double Maximum() const noexcept { return model_.Range().maximum; }
     int Decimals() const noexcept { return model_.Range().decimals; }
     double Step() const noexcept { return model_.Range().step; }
-
-    // The separators the text is read and shown with; the text is shown again with them.
-    void SetSeparators(const platform::NumberSeparators& separators);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -51,7 +46,7 @@ class TNumberField : public QAbstractSpinBox {
     // Tells accessibility when the value differs from the one it was last told.
     void ReportValue();
 
-    form::NumberField model_;
+    form::NumberField& model_;
     bool rewriting_ = false;
     double reportedValue_;
 };

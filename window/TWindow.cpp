@@ -6,19 +6,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "form/Commands.h"
 #include "form/Layout.h"
+#include "form/WindowPlacement.h"
 #include "window/FontHeight.h"
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
 #include "window/TResultAnnouncer.h"
 #include "window/TWindowAccessible.h"
-#include "window/WindowPlacement.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace complexcalc::window {
 
@@ -92,23 +87,10 @@ QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row) {
     return button;
 }
 
-// The result line in the label, sized to it, and offered to a screen reader; an error goes to
-// the error dialog instead and leaves the label as it was.
-void Show(QLabel* label, TResultAnnouncer* announcer, const form::CommandResult& result) {
-    if (!result.line) {
-        TApplication::HandleException(result.error);
-        return;
-    }
-    const QString line = QString::fromStdString(*result.line);
-    label->setText(line);
-    label->adjustSize();
-    announcer->Announce(line);
-}
-
 }  // namespace
 
 TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators)
-    : QWidget(nullptr), settings_(settings) {
+    : QWidget(nullptr), settings_(settings), model_(separators) {
     TWindowAccessible::Install();
     setObjectName(Text(form::kWindow.name));
     setWindowTitle(Text(form::kWindow.caption));
@@ -116,11 +98,12 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     Place(this, form::kWindow.bounds);
     setFont(FontOfHeight(font(), form::kWindow.fontHeight));
 
-    for (const form::ControlRow& row : form::kControls) MakeControl(row, separators);
-
-    const std::vector<std::string_view> tabOrder = form::TabOrder();
+    for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
+        controls_.push_back(MakeControl(row));
+    }
+    const std::vector<std::size_t> tabOrder = form::TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(Find<QWidget>(tabOrder[i - 1]), Find<QWidget>(tabOrder[i]));
+        setTabOrder(controls_[tabOrder[i - 1]], controls_[tabOrder[i]]);
     }
 
     btnRes1 = Find<QPushButton>("btnRes1");
@@ -152,41 +135,50 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     numN = Find<TNumberField>("numN");
     numK = Find<TNumberField>("numK");
 
+    connect(cmbOp, &QComboBox::currentIndexChanged, this,
+            [this](int index) { model_.SelectOperation(index); });
     announcer_ = new TResultAnnouncer(this);
-    new ResultClipboard(this, {{lbRes1, btnRes1}, {lbRes2, btnRes2}},
-                        {numAbs1, numAbs2, numArg1, numArg2, cmbOp, numAbs3, numArg3, numN, numK});
+    new ResultClipboard(
+        this, model_,
+        {{lbRes1, btnRes1, form::RowOf("btnRes1")}, {lbRes2, btnRes2, form::RowOf("btnRes2")}},
+        {numAbs1, numAbs2, numArg1, numArg2, cmbOp, numAbs3, numArg3, numN, numK});
 }
 
-void TWindow::MakeControl(const form::ControlRow& row,
-                          const platform::NumberSeparators& separators) {
-    switch (row.kind) {
+TWindow::~TWindow() {
+    // The controls forward to the model up to their end (a focus loss as the window goes):
+    // they go first, while the model is still there.
+    const QObjectList children = this->children();
+    qDeleteAll(children);
+}
+
+QWidget* TWindow::MakeControl(std::size_t row) {
+    const form::ControlRow& control = form::kControls[row];
+    switch (control.kind) {
         case form::ControlKind::label:
-            MakeLabel(this, row);
-            return;
+            return MakeLabel(this, control);
         case form::ControlKind::resultLabel:
-            MakeResultLabel(this, row);
-            return;
+            return MakeResultLabel(this, control);
         case form::ControlKind::realField:
         case form::ControlKind::integerField: {
-            auto* field = Prepare(new TNumberField(this, row.range, separators), row);
-            Place(field, row.bounds);
-            return;
+            auto* field = Prepare(new TNumberField(this, model_.Field(row)), control);
+            Place(field, control.bounds);
+            return field;
         }
         case form::ControlKind::list:
-            MakeList(this, row);
-            return;
+            return MakeList(this, control);
         case form::ControlKind::button:
             break;
     }
-    QPushButton* button = MakeButton(this, row);
+    QPushButton* button = MakeButton(this, control);
     // Guarded here, so that an error never unwinds through Qt's signal frames.
-    if (row.onClick == form::Click::btnRes1Click) {
+    if (control.onClick == form::Click::btnRes1Click) {
         connect(button, &QPushButton::clicked, this,
                 [this, button] { TApplication::Guard([this, button] { btnRes1Click(button); }); });
-    } else if (row.onClick == form::Click::btnRes2Click) {
+    } else if (control.onClick == form::Click::btnRes2Click) {
         connect(button, &QPushButton::clicked, this,
                 [this, button] { TApplication::Guard([this, button] { btnRes2Click(button); }); });
     }
+    return button;
 }
 
 template <typename Control>
@@ -200,56 +192,47 @@ Control* TWindow::Find(std::string_view name) const {
 }
 
 void TWindow::btnRes1Click(QObject* /*Sender*/) {
-    Show(lbRes1, announcer_,
-         form::btnRes1Click({.numAbs1 = numAbs1->Value(),
-                             .numArg1 = numArg1->Value(),
-                             .numAbs2 = numAbs2->Value(),
-                             .numArg2 = numArg2->Value(),
-                             .cmbOp = cmbOp->currentIndex()}));
+    Press(form::RowOf("btnRes1"));
 }
 
 void TWindow::btnRes2Click(QObject* /*Sender*/) {
-    Show(lbRes2, announcer_,
-         form::btnRes2Click({.numAbs3 = numAbs3->Value(),
-                             .numArg3 = numArg3->Value(),
-                             .numN = numN->IntValue(),
-                             .numK = numK->IntValue()}));
+    Press(form::RowOf("btnRes2"));
+}
+
+void TWindow::Press(std::size_t row) {
+    // An arithmetic error leaves through here to the guard, the label unchanged.
+    const form::ShownLine shown = model_.Press(row);
+    auto* label = static_cast<QLabel*>(controls_[shown.row]);
+    label->setText(QString::fromStdString(shown.line));
+    label->adjustSize();
+    announcer_->Announce(QString::fromStdString(shown.announcement));
 }
 
 void TWindow::showEvent(QShowEvent* event) {
     // Placed once, when first shown: afterwards the window is where the user puts it.
     if (!placed_) {
         placed_ = true;
-        const QPoint frameTopLeft = FitOnScreen(frameGeometry(), screen()->availableGeometry());
-        move(frameTopLeft);
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        const QRect available = screen()->availableGeometry();
+        // Qt's coordinates are scaled already: the designed ones at 96 DPI.
+        const form::Bounds placed =
+            form::PlaceWindow({available.x(), available.y(), available.width(), available.height()},
+                              {.left = client.left() - frame.left(),
+                               .top = client.top() - frame.top(),
+                               .right = frame.right() - client.right(),
+                               .bottom = frame.bottom() - client.bottom()},
+                              96);
+        move(placed.left, placed.top);
     }
     QWidget::showEvent(event);
 }
 
 void TWindow::changeEvent(QEvent* event) {
-    // The settings-change notification: number texts and fields take the new separators.
-    if (event->type() == QEvent::LocaleChange) UseSeparators(settings_.Read());
+    // The settings-change notification: the model reads and writes with the new separators
+    // from now on; no text shown is rewritten.
+    if (event->type() == QEvent::LocaleChange) model_.SettingsChanged(settings_.Read());
     QWidget::changeEvent(event);
-}
-
-#ifdef Q_OS_WIN
-bool TWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    // Every WM_SETTINGCHANGE reads again, also those that Qt turns into no LocaleChange.
-    if (static_cast<const MSG*>(message)->message == WM_SETTINGCHANGE) {
-        UseSeparators(settings_.Read());
-    }
-    return QWidget::nativeEvent(eventType, message, result);
-}
-#endif
-
-void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
-    SetCurrentDecimalSeparator(separators.decimal);
-    for (const form::ControlRow& row : form::kControls) {
-        if (row.kind == form::ControlKind::realField ||
-            row.kind == form::ControlKind::integerField) {
-            Find<TNumberField>(row.name)->SetSeparators(separators);
-        }
-    }
 }
 
 }  // namespace complexcalc::window

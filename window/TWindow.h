@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "form/ControlRow.h"
+#include "form/WindowModel.h"
 #include "platform/RegionalSettings.h"
 
 class QComboBox;
@@ -15,9 +18,9 @@ namespace complexcalc::window {
 class TNumberField;
 class TResultAnnouncer;
 
-// The calculator window: its controls made by walking the layout table, and the two
-// commands, which read the fields, run the form's command and set a result label. It keeps
-// no state of its own beyond what the controls show.
+// The calculator window on Qt: its controls made by walking the layout table, each kept by its
+// row, over the form's window model, which holds every field, the operation and the lines.
+// The window forwards events to the model and shows what it holds.
 class TWindow : public QWidget {
     Q_OBJECT
 
@@ -25,6 +28,7 @@ class TWindow : public QWidget {
     // `settings` is read again on every settings change; `separators` are those read at
     // start-up, handed to each field as it is made.
     TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators);
+    ~TWindow() override;
 
     void btnRes1Click(QObject* Sender);
     void btnRes2Click(QObject* Sender);
@@ -33,17 +37,17 @@ class TWindow : public QWidget {
     // Keeps the designed position when the whole window fits the screen's available area.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-#ifdef Q_OS_WIN
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
 
   private:
-    void MakeControl(const form::ControlRow& row, const platform::NumberSeparators& separators);
+    QWidget* MakeControl(std::size_t row);
     template <typename Control>
     Control* Find(std::string_view name) const;
-    void UseSeparators(const platform::NumberSeparators& separators);
+    // The press of the button of `row`: the model's line in its result label, announced.
+    void Press(std::size_t row);
 
     platform::RegionalSettings& settings_;
+    form::WindowModel model_;
+    std::vector<QWidget*> controls_;  // by row of the layout
     bool placed_ = false;
     TResultAnnouncer* announcer_ = nullptr;
 

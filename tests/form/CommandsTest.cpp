@@ -6,6 +6,7 @@
 #include <string>
 
 #include "complex/DecimalSeparator.h"
+#include "complex/MathError.h"
 
 namespace complexcalc::form {
 namespace {
@@ -43,14 +44,17 @@ class OperationTest : public CommandsTest, public testing::WithParamInterface<Op
 TEST_P(OperationTest, GivesTheLineOrTheError) {
     const OperationCase& c = GetParam();
     complex::SetCurrentDecimalSeparator(complex::DecimalSeparator(c.decimal));
-    const CommandResult result = btnRes1Click(c.fields);
     if (c.error.empty()) {
-        ASSERT_TRUE(result.line.has_value()) << result.error;
-        EXPECT_TRUE(LineMatches(*result.line, c.line)) << *result.line;
-        EXPECT_EQ(result.error, "");
-    } else {
-        EXPECT_FALSE(result.line.has_value()) << *result.line;
-        EXPECT_EQ(result.error, c.error);
+        const std::string line = btnRes1Click(c.fields);
+        EXPECT_TRUE(LineMatches(line, c.line)) << line;
+        return;
+    }
+    // The error ends the command and carries the message the user is shown.
+    try {
+        const std::string line = btnRes1Click(c.fields);
+        ADD_FAILURE() << "no error, but the line " << line;
+    } catch (const complex::EMathError& error) {
+        EXPECT_EQ(std::string(error.what()), c.error);
     }
 }
 
@@ -106,9 +110,8 @@ class RootTest : public CommandsTest, public testing::WithParamInterface<RootCas
 
 TEST_P(RootTest, GivesTheLine) {
     const RootCase& c = GetParam();
-    const CommandResult result = btnRes2Click(c.fields);
-    ASSERT_TRUE(result.line.has_value()) << result.error;
-    EXPECT_TRUE(LineMatches(*result.line, c.line)) << *result.line;
+    const std::string line = btnRes2Click(c.fields);
+    EXPECT_TRUE(LineMatches(line, c.line)) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandsTest, ReadTheSeparatorWhenRun) {
     const OperationFields fields{.numAbs1 = 1.5, .numAbs2 = 1};
-    EXPECT_EQ(btnRes1Click(fields).line, "2.5+0i = 2.5*(cos(0) + sin(0))");
+    EXPECT_EQ(btnRes1Click(fields), "2.5+0i = 2.5*(cos(0) + sin(0))");
     complex::SetCurrentDecimalSeparator(complex::DecimalSeparator(","));
-    EXPECT_EQ(btnRes1Click(fields).line, "2,5+0i = 2,5*(cos(0) + sin(0))");
+    EXPECT_EQ(btnRes1Click(fields), "2,5+0i = 2,5*(cos(0) + sin(0))");
 }
 
 }  // namespace

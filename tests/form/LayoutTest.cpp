@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,9 @@ TEST(LayoutTest, TabOrderRunsThroughTheUpperPanelFirstModuliBeforeArguments) {
     const std::vector<std::string_view> expected = {"numAbs1", "numAbs2", "numArg1", "numArg2",
                                                     "cmbOp",   "btnRes1", "numAbs3", "numArg3",
                                                     "numN",    "numK",    "btnRes2"};
-    EXPECT_EQ(TabOrder(), expected);
+    std::vector<std::string_view> names;
+    for (std::size_t row : TabOrder()) names.push_back(kControls[row].name);
+    EXPECT_EQ(names, expected);
 }
 
 TEST(LayoutTest, FieldRangesHoldTheirInitialValueAndIntegersAreWhole) {
@@ -130,6 +133,18 @@ TEST(LayoutTest, FindsAControlByName) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->kind, ControlKind::integerField);
     EXPECT_EQ(FindControl("numX"), nullptr);
+    EXPECT_EQ(&kControls[RowOf("numN")], row);
+    EXPECT_THROW(RowOf("numX"), std::out_of_range);
+}
+
+TEST(LayoutTest, EachButtonShowsItsPanelsResultLabel) {
+    EXPECT_EQ(FindControl("btnRes1")->shows, "lbRes1");
+    EXPECT_EQ(FindControl("btnRes2")->shows, "lbRes2");
+    for (const ControlRow& row : kControls) {
+        if (row.kind != ControlKind::button) {
+            EXPECT_TRUE(row.shows.empty()) << row.name;
+        }
+    }
 }
 
 }  // namespace

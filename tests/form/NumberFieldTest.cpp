@@ -271,15 +271,26 @@ TEST(NumberFieldTest, StartsWithTheInitialValueShownInTheRegionalSeparator) {
     EXPECT_EQ(NumberField(kDegree, Separators(",")).Value(), 2);
 }
 
-TEST(NumberFieldTest, NewSeparatorsRewriteAndRead) {
+TEST(NumberFieldTest, NewSeparatorsKeepTheTextAndReadFromNowOn) {
     NumberField field(kModulus, Separators("."));
-    field.TextChanged("1.5");
-    field.SetSeparators(Separators(",", "."));
-    EXPECT_EQ(field.Text(), "1,500");
+    field.TextChanged("12");
+    field.UseSeparators(Separators(",", "."));
+    // The number being typed stays as typed, and so does its value.
+    EXPECT_EQ(field.Text(), "12");
+    EXPECT_EQ(field.Value(), 12);
+    field.TextChanged("123");
+    EXPECT_EQ(field.Text(), "123");
     field.TextChanged("2,25");
     EXPECT_EQ(field.Value(), 2.25);
     field.TextChanged("1.000");  // now the thousands separator: no number
     EXPECT_EQ(field.Value(), 2.25);
+    // The next rewrite writes the new separator.
+    EXPECT_TRUE(field.FocusLost());
+    EXPECT_EQ(field.Text(), "2,250");
+    field.UseSeparators(Separators("."));
+    EXPECT_EQ(field.Text(), "2,250");
+    field.Step(1);
+    EXPECT_EQ(field.Text(), "2.251");
 }
 
 TEST(NumberFieldLengthTest, PasteBeyondTheLimitIsRefusedWhole) {

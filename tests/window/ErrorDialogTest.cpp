@@ -136,27 +136,6 @@ class ErrorDialogTest : public QObject {
   private slots:
     void cleanup() { ui.reset(); }
 
-    void text_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        const QString choices = QStringLiteral(
-            "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the "
-            "program.");
-        QTest::newRow("full stop appended") << "Division by zero"
-                                            << "Division by zero." + choices;
-        QTest::newRow("full stop kept") << "Stopped."
-                                        << "Stopped." + choices;
-        QTest::newRow("empty message") << "" << choices;
-        QTest::newRow("inner full stop") << "a.b"
-                                         << "a.b." + choices;
-    }
-
-    void text() {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(TErrorDialog::TextFor(message.toStdString()), text);
-    }
-
     void divisionByZero_data() {
         QTest::addColumn<QString>("modulusA");
         QTest::addColumn<bool>("succeedFirst");

@@ -3,47 +3,18 @@
 
 #include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
-#include "window/WindowPlacement.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
 
-// The 1920x1080 screen at 200 % is 960x540 to the program.
-// Where the window opens: at its designed place when it fits the screen's available area,
-// else moved up and left just enough. The screen is the one this run was given.
+// Where the window opens on the screen this run was given (the rule itself is the form's, in
+// its placement tests): at its designed place when it fits the screen's available area, else
+// moved up and left just enough. The 1920x1080 screen at 200 % is 960x540 to the program.
 class PlacementTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void fitOnScreen_data() {
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("placed");
-        const QRect designed(270, 366, 706, 245);
-        QTest::newRow("fits") << designed << QRect(0, 0, 1280, 800) << QPoint(270, 366);
-        QTest::newRow("fits exactly") << designed << QRect(0, 0, 976, 611) << QPoint(270, 366);
-        QTest::newRow("one pixel too low") << designed << QRect(0, 0, 976, 610) << QPoint(270, 365);
-        QTest::newRow("1024x600") << designed << QRect(0, 0, 1024, 600) << QPoint(270, 355);
-        QTest::newRow("1920x1080 at 200 %")
-            << designed << QRect(0, 0, 960, 540) << QPoint(254, 295);
-        QTest::newRow("panel at the bottom")
-            << designed << QRect(0, 0, 1024, 568) << QPoint(270, 323);
-        QTest::newRow("frame counted")
-            << QRect(265, 340, 716, 276) << QRect(0, 0, 1024, 600) << QPoint(265, 324);
-        QTest::newRow("larger than the screen")
-            << designed << QRect(0, 0, 640, 200) << QPoint(0, 0);
-        QTest::newRow("second screen")
-            << QRect(1550, 366, 706, 245) << QRect(1280, 0, 1024, 600) << QPoint(1550, 355);
-    }
-
-    void fitOnScreen() {
-        QFETCH(QRect, frame);
-        QFETCH(QRect, available);
-        QFETCH(QPoint, placed);
-        QCOMPARE(FitOnScreen(frame, available), placed);
-    }
-
     void windowOpensOnThisScreen() {
         WindowUnderTest ui(Separators("."));
         const QRect available = ui.window->screen()->availableGeometry();

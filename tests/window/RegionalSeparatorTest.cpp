@@ -73,15 +73,17 @@ class RegionalSeparatorTest : public QObject {
 
         ui->settings.separators = Separators(",", ".");
         SendLocaleChange(ui->window.get());
-        // Fields show their values again with the new separator; shown results stay as they are.
-        QCOMPARE(FieldText(modulus), QStringLiteral("1,500"));
+        // No text shown is redone: neither the fields nor the result line.
+        QCOMPARE(FieldText(modulus), QStringLiteral("1.500"));
         QCOMPARE(complex::CurrentDecimalSeparator(), complex::DecimalSeparator(","));
         QCOMPARE(result->text(), QStringLiteral("2.5+0i = 2.5*(cos(0) + sin(0))"));
-        // The fields read with it, and refuse the new thousands separator.
+        // The fields read with the new separator, and refuse the new thousands separator.
         TypeInto(modulus, QStringLiteral("2,25"));
         QCOMPARE(modulus->Value(), 2.25);
         TNumberField* other = ui->Field("numAbs2");
         TypeInto(other, QStringLiteral("3"));
+        // Focus loss is a rewrite: the new separator from here on.
+        QCOMPARE(FieldText(modulus), QStringLiteral("2,250"));
         QApplication::clipboard()->setText(QStringLiteral("1.000"));
         QTest::keyClick(other, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(other, Qt::Key_V, Qt::ControlModifier);
@@ -91,7 +93,23 @@ class RegionalSeparatorTest : public QObject {
 
         ui->settings.separators = Separators(".");
         SendLocaleChange(ui->window.get());
-        QCOMPARE(FieldText(modulus), QStringLiteral("2.250"));
+        QCOMPARE(FieldText(modulus), QStringLiteral("2,250"));
+        // An arrow is a rewrite too.
+        QTest::mouseClick(modulus->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(modulus, Qt::Key_Up);
+        QCOMPARE(FieldText(modulus), QStringLiteral("2.251"));
+    }
+
+    void settingsChangeWhileTyping() {
+        // A theme or accent change sends the same notification while the user types.
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TNumberField* modulus = ui->Field("numAbs3");
+        TypeInto(modulus, QStringLiteral("12"));
+        SendLocaleChange(ui->window.get());
+        QTest::keyClicks(modulus, QStringLiteral("3"));
+        QCOMPARE(FieldText(modulus), QStringLiteral("123"));
+        QCOMPARE(modulus->findChild<QLineEdit*>()->cursorPosition(), 3);
+        QCOMPARE(modulus->Value(), 123.0);
     }
 
     void realLocaleFromEnvironment_data() {
@@ -109,17 +127,24 @@ class RegionalSeparatorTest : public QObject {
             platform::CreateRegionalSettings();
         TWindow window(*settings, form::StartUp(*settings));
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* modulus = window.findChild<TNumberField*>(QStringLiteral("numAbs3"));
         QCOMPARE(FieldText(modulus), QStringLiteral("0.000"));
 
         // The user switches the region: the window hears of it and reads the separator again.
         setenv("LC_ALL", name.constData(), 1);
         SendLocaleChange(&window);
-        QCOMPARE(FieldText(modulus), QStringLiteral("0,000"));
+        QCOMPARE(FieldText(modulus), QStringLiteral("0.000"));
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnRes1")),
                           Qt::LeftButton);
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbRes1"))->text(),
                  QStringLiteral("0+0i = 0*(cos(-1,5707963267949) + sin(-1,5707963267949))"));
+        // The field's next rewrite, its focus loss, shows the new separator.
+        QTest::mouseClick(modulus->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnRes2")),
+                          Qt::LeftButton);
+        QCOMPARE(FieldText(modulus), QStringLiteral("0,000"));
     }
 
   private:

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "form/ErrorReport.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
 #include "window/TErrorDialog.h"
@@ -44,7 +45,8 @@ class TranslationTest : public QObject {
     }
 
     void errorDialogKeepsItsTexts() {
-        TErrorDialog dialog(nullptr, QStringLiteral("complexcalc"), "Division by zero");
+        TErrorDialog dialog(nullptr, QStringLiteral("complexcalc"),
+                            QString::fromStdString(form::ErrorDialogText("Division by zero")));
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.text(),

@@ -1,0 +1,113 @@
+#include "form/WindowModel.h"
+
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "complex/DecimalSeparator.h"
+#include "form/Commands.h"
+#include "form/Layout.h"
+
+namespace complexcalc::form {
+
+namespace {
+
+bool IsField(const ControlRow& row) noexcept {
+    return row.kind == ControlKind::realField || row.kind == ControlKind::integerField;
+}
+
+const ControlRow& RowAt(std::size_t row) {
+    if (row >= std::size(kControls)) throw std::out_of_range("no such row of the layout");
+    return kControls[row];
+}
+
+}  // namespace
+
+WindowModel::WindowModel(const platform::NumberSeparators& separators)
+    : separators_(separators), fields_(std::size(kControls)), lines_(std::size(kControls)) {
+    for (std::size_t row = 0; row < std::size(kControls); ++row) {
+        if (IsField(kControls[row])) fields_[row].emplace(kControls[row].range, separators);
+    }
+}
+
+template <typename Fields>
+auto& WindowModel::FieldIn(Fields& fields, std::size_t row) {
+    RowAt(row);
+    if (!fields[row]) throw std::out_of_range(std::string(kControls[row].name) + " is no field");
+    return *fields[row];
+}
+
+NumberField& WindowModel::Field(std::size_t row) {
+    return FieldIn(fields_, row);
+}
+
+const NumberField& WindowModel::Field(std::size_t row) const {
+    return FieldIn(fields_, row);
+}
+
+NumberField& WindowModel::Field(std::string_view name) {
+    return Field(RowOf(name));
+}
+
+const NumberField& WindowModel::Field(std::string_view name) const {
+    return Field(RowOf(name));
+}
+
+void WindowModel::SelectOperation(int index) noexcept {
+    const int count = static_cast<int>(kControls[RowOf("cmbOp")].items.size());
+    if (index >= 0 && index < count) operation_ = index;
+}
+
+const std::string& WindowModel::Line(std::size_t row) const {
+    if (RowAt(row).kind != ControlKind::resultLabel) {
+        throw std::out_of_range(std::string(kControls[row].name) + " is no result label");
+    }
+    return lines_[row];
+}
+
+std::size_t WindowModel::ResultRowOf(std::size_t row) const {
+    const ControlRow& control = RowAt(row);
+    if (control.kind == ControlKind::resultLabel) return row;
+    if (control.kind == ControlKind::button) return form::RowOf(control.shows);
+    throw std::out_of_range(std::string(control.name) + " belongs to no result line");
+}
+
+ShownLine WindowModel::Press(std::size_t row) {
+    const ControlRow& button = RowAt(row);
+    std::string line;
+    switch (button.onClick) {
+        case Click::btnRes1Click:
+            line = btnRes1Click({.numAbs1 = Field("numAbs1").Value(),
+                                 .numArg1 = Field("numArg1").Value(),
+                                 .numAbs2 = Field("numAbs2").Value(),
+                                 .numArg2 = Field("numArg2").Value(),
+                                 .cmbOp = operation_});
+            break;
+        case Click::btnRes2Click:
+            line = btnRes2Click({.numAbs3 = Field("numAbs3").Value(),
+                                 .numArg3 = Field("numArg3").Value(),
+                                 .numN = Field("numN").IntValue(),
+                                 .numK = Field("numK").IntValue()});
+            break;
+        case Click::none:
+            throw std::out_of_range(std::string(button.name) + " runs no command");
+    }
+    const std::size_t result = ResultRowOf(row);
+    lines_[result] = line;
+    // A screen reader is told the new line itself, also when it is the same as before.
+    return {.row = result, .line = line, .announcement = std::move(line)};
+}
+
+const std::string& WindowModel::CopiedLine(std::size_t row) const {
+    return lines_[ResultRowOf(row)];
+}
+
+void WindowModel::SettingsChanged(const platform::NumberSeparators& separators) {
+    separators_ = separators;
+    complex::SetCurrentDecimalSeparator(separators.decimal);
+    for (std::optional<NumberField>& field : fields_) {
+        if (field) field->UseSeparators(separators);
+    }
+}
+
+}  // namespace complexcalc::form

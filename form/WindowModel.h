@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/NumberField.h"
+#include "platform/RegionalSettings.h"
+
+namespace complexcalc::form {
+
+// What a press of a button shows: the line in the result label of row `row` of the layout,
+// and what a screen reader is told of it.
+struct ShownLine {
+    std::size_t row = 0;
+    std::string line{};
+    std::string announcement{};
+};
+
+// The whole calculator window without a toolkit: the field models and the result lines by row
+// of the layout table (kControls), and the selected operation. It answers every rule that the
+// front-ends share; a front-end keeps a map from rows to its own controls, forwards each event
+// here and shows what the model holds.
+class WindowModel {
+  public:
+    explicit WindowModel(const platform::NumberSeparators& separators);
+
+    // The field of row `row`, or of the control `name`; std::out_of_range when it is none.
+    NumberField& Field(std::size_t row);
+    const NumberField& Field(std::size_t row) const;
+    NumberField& Field(std::string_view name);
+    const NumberField& Field(std::string_view name) const;
+
+    // The index of the operation selected in cmbOp: 0 "+", 1 "-", 2 "*", 3 "/".
+    int Operation() const noexcept { return operation_; }
+    // The list's selection; an index outside the list leaves it as it is, as the list can't
+    // be cleared.
+    void SelectOperation(int index) noexcept;
+
+    // The caption of the result label of row `row`: empty until a press of its button succeeds.
+    const std::string& Line(std::size_t row) const;
+
+    // The press of the button of row `row`: its command reads the fields' values (the integer
+    // fields rounded half to even) and the operation, and the line goes into its result label.
+    // An arithmetic error propagates to the event's guard and leaves every line unchanged.
+    ShownLine Press(std::size_t row);
+
+    // What Ctrl+C or "Копировать" copies for a panel's button or its result label: the line.
+    const std::string& CopiedLine(std::size_t row) const;
+
+    // New regional separators: the number texts of the core and the fields read and write with
+    // them from now on. No text shown is rewritten, neither a field's nor a result line.
+    void SettingsChanged(const platform::NumberSeparators& separators);
+    const platform::NumberSeparators& Separators() const noexcept { return separators_; }
+
+  private:
+    template <typename Fields>
+    static auto& FieldIn(Fields& fields, std::size_t row);
+    std::size_t ResultRowOf(std::size_t row) const;
+
+    platform::NumberSeparators separators_;
+    std::vector<std::optional<NumberField>> fields_;  // by row; empty for other controls
+    std::vector<std::string> lines_;                  // by row; used by the result labels
+    int operation_ = 0;
+};
+
+}  // namespace complexcalc::form

@@ -1,0 +1,46 @@
+#include "form/WindowPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "form/Layout.h"
+
+namespace complexcalc::form {
+
+namespace {
+
+bool Contains(const Bounds& outer, const Bounds& inner) noexcept {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+// Rounded as the toolkits round a scaled length, half away from zero.
+int Scaled(int designed, int dpi) noexcept {
+    return static_cast<int>(std::lround(static_cast<double>(designed) * dpi / 96.0));
+}
+
+}  // namespace
+
+Bounds FitOnScreen(const Bounds& frame, const Bounds& available) {
+    if (Contains(available, frame)) return frame;
+    Bounds placed = frame;
+    placed.left = std::min(frame.left, available.left + available.width - frame.width);
+    placed.top = std::min(frame.top, available.top + available.height - frame.height);
+    placed.left = std::max(placed.left, available.left);
+    placed.top = std::max(placed.top, available.top);
+    return placed;
+}
+
+Bounds PlaceWindow(const Bounds& available, const FrameMargins& margins, int dpi) {
+    const Bounds& client = kWindow.bounds;
+    const Bounds frame{
+        .left = Scaled(client.left, dpi) - margins.left,
+        .top = Scaled(client.top, dpi) - margins.top,
+        .width = Scaled(client.width, dpi) + margins.left + margins.right,
+        .height = Scaled(client.height, dpi) + margins.top + margins.bottom,
+    };
+    return FitOnScreen(frame, available);
+}
+
+}  // namespace complexcalc::form

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "form/Bounds.h"
+
+namespace complexcalc::form {
+
+// How far a window's frame reaches beyond its client area on each side, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the frame of `frame` goes within `available`: where it is when it lies wholly within
+// it; otherwise moved up and left just enough, and never beyond the area's top-left corner, so
+// that a window larger than the area keeps its title bar and left edge on the screen.
+Bounds FitOnScreen(const Bounds& frame, const Bounds& available);
+
+// The calculator window's frame on a screen whose available area is `available`: the client
+// area at its designed place and size scaled from 96 DPI to `dpi`, the frame around it, then
+// fitted. Qt's coordinates are scaled already (96); a Win32 window passes its monitor's DPI.
+Bounds PlaceWindow(const Bounds& available, const FrameMargins& margins, int dpi);
+
+}  // namespace complexcalc::form
