@@ -1,22 +1,12 @@
 #include "win32/TErrorDialog.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "platform/Fpu.h"
 #include "win32/Utf.h"
+#include "win32/WindowText.h"
 #include "win32/resources/resource.h"
 
 namespace complexcalc::win32 {
-
-std::wstring TErrorDialog::TextFor(std::string_view message) {
-    std::wstring text = Widen(message);
-    if (!text.empty() && text.back() != L'.') text += L'.';
-    text +=
-        L"\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-        L"Press Cancel to kill the program.";
-    return text;
-}
 
 std::wstring TErrorDialog::Title() {
     std::wstring path(MAX_PATH, L'\0');
@@ -29,24 +19,19 @@ std::wstring TErrorDialog::Title() {
         }
         path.resize(path.size() * 2);
     }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos && dot > 0) name.resize(dot);
-    return name;
+    return Widen(form::ErrorDialogCaption(Narrow(path)));
 }
 
-void TErrorDialog::Show(HWND owner, std::string_view message) {
-    platform::SetFpuWorkingState();
-    const std::wstring text = TextFor(message);
+form::ErrorChoice TErrorDialog::Ask(HWND owner, const std::string& text) {
+    const std::wstring shown = Widen(text);
     MessageBeep(MB_ICONHAND);
     const INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ERROR),
-                                           owner, Proc, reinterpret_cast<LPARAM>(text.c_str()));
-    if (choice != IDOK) {
-        // At once: no further message, nothing shown or saved.
-        ExitProcess(0);
-    }
-    platform::SetFpuWorkingState();
+                                           owner, Proc, reinterpret_cast<LPARAM>(shown.c_str()));
+    return choice == IDOK ? form::ErrorChoice::goOn : form::ErrorChoice::endProgram;
+}
+
+form::AskAboutError TErrorDialog::AskOver(HWND owner) {
+    return [owner](const std::string& text) { return Ask(owner, text); };
 }
 
 void TErrorDialog::FitToText(HWND dialog) {
@@ -62,8 +47,7 @@ void TErrorDialog::FitToText(HWND dialog) {
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&cancelRect), 2);
     GetClientRect(dialog, &client);
 
-    const std::wstring text(GetWindowTextLengthW(label) + 1, L'\0');
-    GetWindowTextW(label, const_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
+    const std::wstring text = WindowText(label);
     HDC dc = GetDC(label);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
     RECT needed{0, 0, 0, 0};

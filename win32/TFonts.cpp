@@ -33,13 +33,15 @@ HFONT TFonts::OfHeight(int designedHeight) {
     return Make(scale_(designedHeight));
 }
 
-HFONT TFonts::Fitting(std::wstring_view samples[], int count, int width) {
+HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     // Character heights, from the default one down to the smallest that is still legible.
     const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
     for (LONG height = start; height > scale_(7); --height) {
         HFONT font = Make(message_.lfHeight < 0 ? -height : height);
         bool fits = true;
-        for (int i = 0; i < count && fits; ++i) fits = TextExtent(font, samples[i]).cx <= width;
+        for (std::size_t i = 0; i < samples.size() && fits; ++i) {
+            fits = TextExtent(font, samples[i]).cx <= width;
+        }
         if (fits) return font;
     }
     return Make(-scale_(7));

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "win32/TScale.h"
 
@@ -24,7 +26,7 @@ class TFonts {
 
     // The largest font of the default family, not above the default size, in which every one
     // of `samples` is at most `width` pixels wide.
-    HFONT Fitting(std::wstring_view samples[], int count, int width);
+    HFONT Fitting(const std::vector<std::wstring>& samples, int width);
 
   private:
     HFONT Make(LONG height);

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "form/ErrorGuard.h"
 #include "win32/ControlIds.h"
 #include "win32/TErrorDialog.h"
 #include "win32/Utf.h"
+#include "win32/WindowText.h"
 
 namespace complexcalc::win32 {
 
@@ -15,18 +17,11 @@ namespace {
 // The up-down control's designed width: narrow, so that the edit keeps room for its digits.
 constexpr int kArrowsWidth = 10;
 
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return text;
-}
-
 }  // namespace
 
-TNumberField::TNumberField(HWND parent, const form::ControlRow& row,
-                           const platform::NumberSeparators& separators, const TScale& scale)
-    : row_(row), model_(row.range, separators) {
+TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
+                           const TScale& scale)
+    : row_(row), model_(model) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A one-pixel border and no margins leave the digits the most room.
     edit_ = CreateWindowExW(
@@ -85,16 +80,11 @@ void TNumberField::Show() {
 }
 
 void TNumberField::TextChanged() {
-    if (!rewriting_) model_.TextChanged(Narrow(TextOf(edit_)));
+    if (!rewriting_) model_.TextChanged(Narrow(WindowText(edit_)));
 }
 
 void TNumberField::Step(int steps) {
     model_.Step(steps);
-    Show();
-}
-
-void TNumberField::SetSeparators(const platform::NumberSeparators& separators) {
-    model_.SetSeparators(separators);
     Show();
 }
 
@@ -114,7 +104,7 @@ void TNumberField::Typed(wchar_t unit) {
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = TextOf(edit_);
+    const std::wstring text = WindowText(edit_);
     const std::size_t selected = CharactersIn(text, end) - CharactersIn(text, start);
     if (const auto becomes = model_.Typed(Narrow(character), selected)) {
         SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(*becomes).c_str()));
@@ -134,7 +124,7 @@ void TNumberField::Paste() {
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = TextOf(edit_);
+    const std::wstring text = WindowText(edit_);
     const std::size_t from = CharactersIn(text, start);
     // Refused whole when too long: the text stays as it was, never cut into another number.
     if (!model_.Paste(Narrow(pasted), from, CharactersIn(text, end) - from)) return;
@@ -176,7 +166,8 @@ LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, 
         return DefSubclassProc(edit, message, wParam, lParam);
     LRESULT result = 0;
     // No error unwinds through the edit control's frames: it goes to the error dialog.
-    Guard(GetParent(edit), [&] { result = field->OnEditMessage(message, wParam, lParam); });
+    form::Guard([&] { result = field->OnEditMessage(message, wParam, lParam); },
+                TErrorDialog::AskOver(GetParent(edit)));
     return result;
 }
 

@@ -4,19 +4,18 @@
 
 #include "form/ControlRow.h"
 #include "form/NumberField.h"
-#include "platform/RegionalSettings.h"
 #include "win32/TScale.h"
 
 namespace complexcalc::win32 {
 
 // A numeric field: an edit control with an up-down control at its right edge, both inside
-// the designed bounds. Every rule is the form's field model; this class forwards the edit's
-// typed characters, pastes, text changes, Up and Down keys and focus loss to it, and the
-// arrows' clicks, and shows the model's text.
+// the designed bounds. Every rule is its field model, which the window model holds; this
+// class forwards the edit's typed characters, pastes, text changes, Up and Down keys and focus
+// loss to it, and the arrows' clicks, and shows the model's text.
 class TNumberField {
   public:
-    TNumberField(HWND parent, const form::ControlRow& row,
-                 const platform::NumberSeparators& separators, const TScale& scale);
+    TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
+                 const TScale& scale);
     ~TNumberField();
     TNumberField(const TNumberField&) = delete;
     TNumberField& operator=(const TNumberField&) = delete;
@@ -34,7 +33,6 @@ class TNumberField {
     void TextChanged();
     // The arrows: +1 for the up arrow, -1 for the down arrow.
     void Step(int steps);
-    void SetSeparators(const platform::NumberSeparators& separators);
 
   private:
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
@@ -45,7 +43,7 @@ class TNumberField {
     void Show();
 
     const form::ControlRow& row_;
-    form::NumberField model_;
+    form::NumberField& model_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
     wchar_t highSurrogate_ = 0;

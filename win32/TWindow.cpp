@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "form/Commands.h"
+#include "form/ErrorGuard.h"
 #include "form/Layout.h"
+#include "form/WindowPlacement.h"
 #include "win32/ControlIds.h"
 #include "win32/TErrorDialog.h"
 #include "win32/Utf.h"
+#include "win32/WindowText.h"
 
 namespace complexcalc::win32 {
 
@@ -18,19 +20,8 @@ namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
-// Texts a field must show whole: the widest values of up to six characters and a sign.
-constexpr std::wstring_view kFieldSamples[] = {L"0.000",  L"16.000", L"-3.150",
-                                               L"-0.001", L"100000", L"99999"};
-
 bool IsLabel(form::ControlKind kind) noexcept {
     return kind == form::ControlKind::label || kind == form::ControlKind::resultLabel;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-    return text;
 }
 
 HICON MainIcon(HINSTANCE instance, int metric) {
@@ -51,18 +42,36 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
     RegisterClassExW(&windowClass);
 }
 
+// The frame at the form's place for the designed client area on the monitor under it, within
+// that monitor's work area.
+form::Bounds Placement(const TScale& scale) {
+    const form::Bounds& b = form::kWindow.bounds;
+    RECT frame{0, 0, scale(b.width), scale(b.height)};
+    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, scale.Dpi());
+    const form::FrameMargins margins{.left = -frame.left,
+                                     .top = -frame.top,
+                                     .right = frame.right - scale(b.width),
+                                     .bottom = frame.bottom - scale(b.height)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (GetMonitorInfoW(MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST),
+                        &monitor)) {
+        work = monitor.rcWork;
+    }
+    return form::PlaceWindow({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                             margins, static_cast<int>(scale.Dpi()));
+}
+
 }  // namespace
 
 TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
                  const platform::NumberSeparators& separators)
-    : settings_(settings), separators_(separators), scale_(GetDpiForSystem()) {
+    : settings_(settings), model_(separators), scale_(GetDpiForSystem()) {
     RegisterWindowClass(instance, Proc);
-    // The client area at its designed screen position; the frame goes around it.
-    const form::Bounds& b = form::kWindow.bounds;
-    RECT frame{scale_(b.left), scale_(b.top), scale_(b.left + b.width), scale_(b.top + b.height)};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, scale_.Dpi());
-    CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle, frame.left,
-                    frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+    const form::Bounds placed = Placement(scale_);
+    CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle,
+                    placed.left, placed.top, placed.width, placed.height, nullptr, nullptr,
                     instance, this);
     if (window_ == nullptr) throw std::runtime_error("the window could not be created");
 }
@@ -90,7 +99,7 @@ void TWindow::CreateControls() {
                 break;
             case form::ControlKind::realField:
             case form::ControlKind::integerField:
-                fields_[i] = std::make_unique<TNumberField>(window_, row, separators_, scale_);
+                fields_[i] = std::make_unique<TNumberField>(window_, row, model_.Field(i), scale_);
                 controls_[i] = fields_[i]->Edit();
                 break;
             case form::ControlKind::list:
@@ -150,14 +159,21 @@ void TWindow::PlaceControls() {
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    FitFieldFont();
+}
+
+void TWindow::FitFieldFont() {
     // One font for every field: the largest of the default family in which each field's
-    // widest value shows whole.
+    // widest texts, in the current separator, show whole.
     int width = 0;
-    for (const auto& field : fields_) {
-        if (field) width = width == 0 ? field->TextWidth() : std::min(width, field->TextWidth());
+    std::vector<std::wstring> samples;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (!fields_[i]) continue;
+        width = width == 0 ? fields_[i]->TextWidth() : std::min(width, fields_[i]->TextWidth());
+        for (const std::string& text : model_.Field(i).WidestTexts())
+            samples.push_back(Widen(text));
     }
-    fieldFont_ = fonts_->Fitting(const_cast<std::wstring_view*>(kFieldSamples),
-                                 static_cast<int>(std::size(kFieldSamples)), width);
+    fieldFont_ = fonts_->Fitting(samples, width);
     for (const auto& field : fields_) {
         if (field) field->SetFont(fieldFont_);
     }
@@ -165,17 +181,11 @@ void TWindow::PlaceControls() {
 
 void TWindow::OrderTabStops() {
     // The dialog keyboard follows the z-order: put the focusable controls in tab order.
-    std::vector<std::size_t> stops;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (form::kControls[i].tabOrder != form::ControlRow::kNoTabStop) stops.push_back(i);
-    }
-    std::sort(stops.begin(), stops.end(), [](std::size_t a, std::size_t b) {
-        return form::kControls[a].tabOrder < form::kControls[b].tabOrder;
-    });
     HWND previous = HWND_TOP;
-    for (std::size_t i : stops) {
-        SetWindowPos(controls_[i], previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = controls_[i];
+    for (std::size_t row : form::TabOrder()) {
+        SetWindowPos(controls_[row], previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = controls_[row];
     }
 }
 
@@ -193,44 +203,18 @@ void TWindow::ShowCaption(std::size_t row, std::wstring_view text) {
     InvalidateRect(label, nullptr, TRUE);
 }
 
-std::size_t TWindow::RowOf(std::string_view name) const {
-    const form::ControlRow* row = form::FindControl(name);
-    if (row == nullptr) throw std::logic_error("the layout has no such control");
-    return static_cast<std::size_t>(row - form::kControls);
-}
-
-// The result line in its label; an error goes to the error dialog and leaves the label as it was.
-void TWindow::ShowResult(std::size_t row, const form::CommandResult& result) {
-    if (!result.line) {
-        TErrorDialog::Show(window_, result.error);
-        return;
-    }
-    ShowCaption(row, Widen(*result.line));
-}
-
-TNumberField& TWindow::Field(std::string_view name) const {
-    return *fields_[RowOf(name)];
-}
-
 void TWindow::btnRes1Click(HWND /*Sender*/) {
-    const form::OperationFields fields{
-        .numAbs1 = Field("numAbs1").Model().Value(),
-        .numArg1 = Field("numArg1").Model().Value(),
-        .numAbs2 = Field("numAbs2").Model().Value(),
-        .numArg2 = Field("numArg2").Model().Value(),
-        .cmbOp = static_cast<int>(SendMessageW(controls_[RowOf("cmbOp")], CB_GETCURSEL, 0, 0)),
-    };
-    ShowResult(RowOf("lbRes1"), form::btnRes1Click(fields));
+    Press(form::RowOf("btnRes1"));
 }
 
 void TWindow::btnRes2Click(HWND /*Sender*/) {
-    const form::RootFields fields{
-        .numAbs3 = Field("numAbs3").Model().Value(),
-        .numArg3 = Field("numArg3").Model().Value(),
-        .numN = Field("numN").Model().IntValue(),
-        .numK = Field("numK").Model().IntValue(),
-    };
-    ShowResult(RowOf("lbRes2"), form::btnRes2Click(fields));
+    Press(form::RowOf("btnRes2"));
+}
+
+void TWindow::Press(std::size_t row) {
+    // An arithmetic error leaves through here to the guard, the label unchanged.
+    const form::ShownLine shown = model_.Press(row);
+    ShowCaption(shown.row, Widen(shown.line));
 }
 
 void TWindow::OnCommand(int id, int code) {
@@ -239,17 +223,11 @@ void TWindow::OnCommand(int id, int code) {
     const form::ControlRow& control = form::kControls[row];
     if (fields_[row] && code == EN_CHANGE) {
         fields_[row]->TextChanged();
+    } else if (control.kind == form::ControlKind::list && code == CBN_SELCHANGE) {
+        model_.SelectOperation(static_cast<int>(SendMessageW(controls_[row], CB_GETCURSEL, 0, 0)));
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
         if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
         if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
-    }
-}
-
-void TWindow::UseSeparators(const platform::NumberSeparators& separators) {
-    separators_ = separators;
-    SetCurrentDecimalSeparator(separators.decimal);
-    for (const auto& field : fields_) {
-        if (field) field->SetSeparators(separators);
     }
 }
 
@@ -286,8 +264,9 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;  // the arrows keep no position of their own
         }
         case WM_SETTINGCHANGE:
-            // Every settings change reads the separators again.
-            UseSeparators(settings_.Read());
+            // Every settings change reads the separators again; no text shown is rewritten.
+            model_.SettingsChanged(settings_.Read());
+            FitFieldFont();
             return 0;
         case WM_DPICHANGED: {
             scale_ = TScale(HIWORD(wParam));
@@ -297,7 +276,7 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                          SWP_NOZORDER | SWP_NOACTIVATE);
             PlaceControls();
             for (std::size_t i = 0; i < controls_.size(); ++i) {
-                if (IsLabel(form::kControls[i].kind)) ShowCaption(i, TextOf(controls_[i]));
+                if (IsLabel(form::kControls[i].kind)) ShowCaption(i, WindowText(controls_[i]));
             }
             return 0;
         }
@@ -327,10 +306,12 @@ LRESULT CALLBACK TWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM 
     LRESULT result = 0;
     bool handled = false;
     // No error ever unwinds through the system's frames: it goes to the error dialog.
-    Guard(window, [&] {
-        result = self->OnMessage(message, wParam, lParam);
-        handled = true;
-    });
+    form::Guard(
+        [&] {
+            result = self->OnMessage(message, wParam, lParam);
+            handled = true;
+        },
+        TErrorDialog::AskOver(window));
     return handled ? result : 0;
 }
 

@@ -7,21 +7,18 @@
 #include <vector>
 
 #include "form/ControlRow.h"
+#include "form/WindowModel.h"
 #include "platform/RegionalSettings.h"
 #include "win32/TFonts.h"
 #include "win32/TNumberField.h"
 #include "win32/TScale.h"
 
-namespace complexcalc::form {
-struct CommandResult;
-}
-
 namespace complexcalc::win32 {
 
 // The calculator window on Win32: every control made by walking the form's layout table, at
-// its designed place scaled from 96 DPI, and the two commands, which read the fields, ask
-// the form for the result line and set a result label. It keeps no state of its own beyond
-// what the controls show.
+// its designed place scaled from 96 DPI, and kept by its row, over the form's window model,
+// which holds every field, the operation and the lines. The window forwards messages to the
+// model and shows what it holds; of its own it keeps only the toolkit's: handles, fonts, scale.
 class TWindow {
   public:
     TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
@@ -45,15 +42,15 @@ class TWindow {
     void CreateControls();
     void PlaceControls();
     void OrderTabStops();
+    void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
-    void ShowResult(std::size_t row, const form::CommandResult& result);
+    // The press of the button of `row`: the model's line in its result label.
+    void Press(std::size_t row);
     void OnCommand(int id, int code);
-    void UseSeparators(const platform::NumberSeparators& separators);
-    std::size_t RowOf(std::string_view name) const;
-    TNumberField& Field(std::string_view name) const;
 
     platform::RegionalSettings& settings_;
-    platform::NumberSeparators separators_;
+    // Before the fields, which refer to it up to their end.
+    form::WindowModel model_;
     TScale scale_;
     std::unique_ptr<TFonts> fonts_;
     HWND window_ = nullptr;

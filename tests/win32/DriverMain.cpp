@@ -338,13 +338,43 @@ void SeparatorChange() {
     const bool comma = decimal != ",";
     const std::string other = comma ? "," : ".";
     ChangeSeparator(p, comma);
-    CheckShows(p, "numAbs1", "0" + other + "000", "after the separator changed");
+    // No text shown is rewritten by the change; new lines and the next rewrite use it.
+    p.Settle();
+    CheckShows(p, "numAbs1", Local("0.000"), "right after the separator changed");
     p.Click(p.Control("btnRes1"));
     const std::string line = TProgram::Text(p.Control("lbRes1"));
     Check(line.find("1" + other + "5707963267949") != std::string::npos,
           "the line after the change: \"%s\"", line.c_str());
+    p.Click(p.Control("numAbs1"));
+    p.Key(VK_TAB);
+    CheckShows(p, "numAbs1", "0" + other + "000", "after a focus loss with the new separator");
     ChangeSeparator(p, !comma);
-    CheckShows(p, "numAbs1", Local("0.000"), "after the separator came back");
+    p.Click(p.Control("numArg1"));
+    p.Key(VK_UP);
+    CheckShows(p, "numArg1", Local("0.001"), "after an arrow with the separator back");
+    CheckShows(p, "numAbs1", "0" + other + "000", "after the separator came back");
+}
+
+void SettingsChangeWhileTyping() {
+    // A theme or accent colour change is broadcast while the user types a number.
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    p.TypeInto("numAbs3", L"12");
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
+                        reinterpret_cast<LPARAM>(L"ImmersiveColorSet"), SMTO_ABORTIFHUNG, 3000,
+                        &result);
+    p.Settle();
+    p.Type(L"3");
+    CheckShows(p, "numAbs3", "123", "typing on after a settings change");
+    DWORD start = 0, end = 0;
+    SendMessageW(p.Control("numAbs3"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    Check(start == 3 && end == 3, "the caret after typing on is at %lu to %lu, not 3", start, end);
+    p.Click(p.Control("btnRes2"));
+    Check(LineMatches(TProgram::Text(p.Control("lbRes2")),
+                      "= " + Local("11.0905365064094") + "*(cos(0) + sin(0))"),
+          "the root of 123: \"%s\"", TProgram::Text(p.Control("lbRes2")).c_str());
 }
 
 }  // namespace
@@ -366,7 +396,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"field rules", FieldRules},
                   {"keyboard", Keyboard},
                   {"error dialog", ErrorDialog},
-                  {"separator change", SeparatorChange}};
+                  {"separator change", SeparatorChange},
+                  {"settings change while typing", SettingsChangeWhileTyping}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
