@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "form/Layout.h"
+#include "form/WindowModel.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
 #include "window/TFieldEdit.h"
@@ -147,6 +149,33 @@ class FieldTextTest : public QObject {
         QVERIFY2(advance <= area.width(),
                  qPrintable(QStringLiteral("%1 px for %2 px").arg(advance).arg(area.width())));
         QVERIFY(edit->toolTip().isEmpty());
+    }
+
+    // The widest texts that the window model names for each field, in either separator, fit
+    // the field's text area in the field's own font.
+    void modelsWidestTextsFit() {
+        for (const char* decimal : {".", ","}) {
+            const form::WindowModel model(Separators(decimal));
+            for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
+                const form::ControlRow& control = form::kControls[row];
+                if (control.kind != form::ControlKind::realField &&
+                    control.kind != form::ControlKind::integerField) {
+                    continue;
+                }
+                TFieldEdit* edit = EditOf(ui->Field(std::string(control.name).c_str()));
+                const QFontMetricsF metrics(edit->font());
+                for (const std::string& text : model.Field(row).WidestTexts()) {
+                    const double advance = metrics.horizontalAdvance(QString::fromStdString(text));
+                    QVERIFY2(advance <= edit->TextArea().width(),
+                             qPrintable(QStringLiteral("%1 in %2: %3 px for %4 px")
+                                            .arg(QString::fromStdString(text))
+                                            .arg(QString::fromUtf8(control.name.data(),
+                                                                   control.name.size()))
+                                            .arg(advance)
+                                            .arg(edit->TextArea().width())));
+                }
+            }
+        }
     }
 
     // Measures, per field, the widest of its value texts that shows whole, and holds the
