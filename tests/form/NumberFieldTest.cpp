@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/Fpu.h"
 #include "tests/form/Printable.h"
 
 namespace complexcalc::form {
@@ -354,6 +355,30 @@ TEST(NumberFieldLengthTest, TypingStopsAtTheLimit) {
     // Typed over a selection, the character replaces it and fits.
     EXPECT_EQ(field.Typed("5", 1), "5");
     EXPECT_EQ(field.Typed("5", NumberField::kMaxLength), "5");
+}
+
+// A caller may run in any x87 state (a toolkit's or a plug-in's): a step rounds as in the
+// working state all the same.
+TEST(NumberFieldStepTest, RoundsTheSameWhateverTheCallersControlWord) {
+    const char* const starts[] = {"0.1", "0.7", "123.456", "2.675", "999.9995", "0.3"};
+    for (const std::uint16_t callers : {std::uint16_t{0x0B7F}, std::uint16_t{0x077F},
+                                        std::uint16_t{0x0F7F}, std::uint16_t{0x027F}}) {
+        for (const char* start : starts) {
+            for (const int steps : {1, -1, 7}) {
+                NumberField working = FieldWithText(kModulus, Separators("."), start);
+                NumberField other = FieldWithText(kModulus, Separators("."), start);
+                working.Step(steps);
+                const std::uint16_t saved = platform::FpuControlWord();
+                platform::SetFpuControlWord(callers);
+                other.Step(steps);
+                const std::uint16_t after = platform::FpuControlWord();
+                platform::SetFpuControlWord(saved);
+                EXPECT_EQ(other.Value(), working.Value())
+                    << start << " by " << steps << " with control word " << std::hex << callers;
+                EXPECT_EQ(after, callers) << "the caller's control word is given back";
+            }
+        }
+    }
 }
 
 }  // namespace
