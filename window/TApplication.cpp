@@ -41,10 +41,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return handled;
 }
 
-void TApplication::HandleException(std::string_view message) {
-    form::ReportError(message, AskAboutError);
-}
-
 form::ErrorChoice TApplication::AskAboutError(const std::string& text) {
     TErrorDialog dialog(QApplication::activeWindow(), Title(), QString::fromStdString(text));
     dialog.exec();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "form/ErrorGuard.h"
@@ -19,11 +18,9 @@ class TApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows the error dialog; returns on OK with the x87 unit in its working state, and
+    // Runs `command` so that no error unwinds through the Qt frames that called it: an error
+    // goes to the error dialog, which returns on OK with the x87 unit in its working state and
     // ends the process with exit code 0 on Cancel, Escape or the close button.
-    static void HandleException(std::string_view message);
-
-    // Runs `command` so that no error unwinds through the Qt frames that called it.
     template <typename Command>
     static void Guard(Command&& command) {
         form::Guard(std::forward<Command>(command), AskAboutError);
