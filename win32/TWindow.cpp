@@ -280,6 +280,17 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
+        case WM_ACTIVATE:
+            // The focus stays with the control that had it, as in a dialog, when the window
+            // goes and comes back (another window, the error dialog); at first the first field.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+                return 0;
+            }
+            if (HIWORD(wParam) != 0) break;  // minimized: nothing to focus
+            SetFocus(focus_ != nullptr ? focus_ : controls_[form::TabOrder().front()]);
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;

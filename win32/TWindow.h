@@ -55,7 +55,8 @@ class TWindow {
     std::unique_ptr<TFonts> fonts_;
     HWND window_ = nullptr;
     HFONT fieldFont_ = nullptr;
-    std::vector<HWND> controls_;                         // by row of the table
+    HWND focus_ = nullptr;        // the control that had the focus when the window was last left
+    std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
 };
 

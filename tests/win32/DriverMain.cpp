@@ -377,6 +377,58 @@ void SettingsChangeWhileTyping() {
           "the root of 123: \"%s\"", TProgram::Text(p.Control("lbRes2")).c_str());
 }
 
+// A window of the driver's own that takes the activation away from the program.
+HWND OtherWindow() {
+    static const wchar_t kClass[] = L"ComplexCalcDriverOther";
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kClass;
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(0, kClass, L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                           nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+void CheckFocus(TProgram& p, std::string_view name, const char* when) {
+    HWND expected = p.Control(name);
+    TProgram::WaitFor([&] { return p.Focus() == expected; }, 2000);
+    Check(p.Focus() == expected, "%s: the focus is not on %.*s", when,
+          static_cast<int>(name.size()), name.data());
+}
+
+void Focus() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    // At start the first field of the tab order takes what is typed.
+    CheckFocus(p, "numAbs1", "at start");
+    p.Type(L"5");
+    CheckShows(p, "numAbs1", Local("50.000"), "typing at start");
+
+    // Another window active, then the program again: the focus is where it was.
+    p.Click(p.Control("numN"));
+    HWND other = OtherWindow();
+    SetForegroundWindow(other);
+    TProgram::WaitFor([&] { return GetForegroundWindow() == other; }, 2000);
+    p.Click(p.Window());
+    CheckFocus(p, "numN", "back from another window");
+    DestroyWindow(other);
+
+    // After OK in the error dialog the pressed button has it, and Space presses it again.
+    p.TypeInto("numAbs1", L"1");
+    HWND dialog = DivideByZero(p, L"1");
+    if (!Check(dialog != nullptr, "1 / 0 opened no dialog")) return;
+    p.Key(VK_RETURN);
+    TProgram::WaitFor([&] { return !IsWindow(dialog); });
+    CheckFocus(p, "btnRes1", "after OK");
+    p.Key(VK_SPACE);
+    HWND again = p.WaitForDialog();
+    Check(again != nullptr, "Space after OK pressed nothing");
+    if (again != nullptr) {
+        p.Key(VK_RETURN);
+        TProgram::WaitFor([&] { return !IsWindow(again); });
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -397,7 +449,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"keyboard", Keyboard},
                   {"error dialog", ErrorDialog},
                   {"separator change", SeparatorChange},
-                  {"settings change while typing", SettingsChangeWhileTyping}};
+                  {"settings change while typing", SettingsChangeWhileTyping},
+                  {"focus", Focus}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
