@@ -1,10 +1,12 @@
 ; The Windows installer: the program, a Start-menu shortcut, the licence and an uninstaller
 ; registered with the system, per user or for all users. /S installs and uninstalls silently;
 ; /CurrentUser and /AllUsers choose the mode without asking.
-; makensis -DVERSION=... -DPROGRAM=... -DLICENSE=... -DOUTPUT=... complexcalc.nsi
+; makensis -DVERSION=... -DPUBLISHER=... -DPROGRAM=... -DLICENSE=... -DOUTPUT=... complexcalc.nsi
 ; A 64-bit installer for a 64-bit program: it sees the 64-bit folders and registry.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; Sharp pages at every scale, not a bitmap stretched by the system.
+ManifestDPIAware true
 
 !define APP_ID "ru.complexcalc.calculator"
 !define APP_NAME "Калькулятор комплексных чисел"
@@ -32,7 +34,8 @@ VIAddVersionKey /LANG=0 "ProductName" "${APP_NAME}"
 VIAddVersionKey /LANG=0 "FileDescription" "${APP_NAME}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -65,10 +68,13 @@ Section "Install"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP_NAME}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\complexcalc.exe"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "complexcalc"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
+  ; In KiB, what "Apps and features" shows as the size.
+  SectionGetSize 0 $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -429,6 +429,40 @@ void Focus() {
     }
 }
 
+// A string of the program's version resource, in its Russian UTF-16 block.
+std::string VersionString(const std::wstring& file, const wchar_t* name) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+    if (size == 0) return {};
+    std::string block(size, '\0');
+    if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return {};
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
+    return complexcalc::win32::Narrow(static_cast<const wchar_t*>(value));
+}
+
+void FileProperties() {
+    const struct {
+        const wchar_t* name;
+        std::string expected;
+    } strings[] = {
+        {L"FileDescription", "Калькулятор комплексных чисел"},
+        {L"ProductName", "Калькулятор комплексных чисел"},
+        {L"CompanyName", "The complexcalc developers"},
+        {L"LegalCopyright", "Copyright (c) 2026 The complexcalc developers"},
+        {L"OriginalFilename", "complexcalc.exe"},
+        {L"FileVersion", PROJECT_VERSION},
+        {L"ProductVersion", PROJECT_VERSION},
+    };
+    for (const auto& s : strings) {
+        const std::string shown = VersionString(program, s.name);
+        Check(shown == s.expected, "the version resource's %ls is \"%s\", not \"%s\"", s.name,
+              shown.c_str(), s.expected.c_str());
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -450,7 +484,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"error dialog", ErrorDialog},
                   {"separator change", SeparatorChange},
                   {"settings change while typing", SettingsChangeWhileTyping},
-                  {"focus", Focus}};
+                  {"focus", Focus},
+                  {"file properties", FileProperties}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
