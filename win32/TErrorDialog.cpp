@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/TDpi.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 #include "win32/resources/resource.h"
@@ -74,9 +75,9 @@ void TErrorDialog::FitToText(HWND dialog) {
                  SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 
     RECT frame{0, 0, width, buttonsTop + buttonHeight + margin};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
-                             FALSE, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)),
-                             GetDpiForWindow(dialog));
+    TDpi::AdjustFrame(frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)),
+                      TDpi::OfWindow(dialog));
     // Centred over the owner, as a message box is.
     RECT ownerRect{};
     HWND owner = GetWindow(dialog, GW_OWNER);

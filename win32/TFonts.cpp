@@ -1,12 +1,12 @@
 #include "win32/TFonts.h"
 
+#include "win32/TDpi.h"
+
 namespace complexcalc::win32 {
 
 TFonts::TFonts(const TScale& scale) : scale_(scale) {
     NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                                   scale.Dpi())) {
+    if (TDpi::NonClientMetrics(metrics, scale.Dpi())) {
         message_ = metrics.lfMessageFont;
     } else {
         GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof message_, &message_);

@@ -10,6 +10,7 @@
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
 #include "win32/ControlIds.h"
+#include "win32/TDpi.h"
 #include "win32/TErrorDialog.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
@@ -47,7 +48,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
 form::Bounds Placement(const TScale& scale) {
     const form::Bounds& b = form::kWindow.bounds;
     RECT frame{0, 0, scale(b.width), scale(b.height)};
-    AdjustWindowRectExForDpi(&frame, kWindowStyle, FALSE, 0, scale.Dpi());
+    TDpi::AdjustFrame(frame, kWindowStyle, 0, scale.Dpi());
     const form::FrameMargins margins{.left = -frame.left,
                                      .top = -frame.top,
                                      .right = frame.right - scale(b.width),
@@ -67,7 +68,7 @@ form::Bounds Placement(const TScale& scale) {
 
 TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
                  const platform::NumberSeparators& separators)
-    : settings_(settings), model_(separators), scale_(GetDpiForSystem()) {
+    : settings_(settings), model_(separators), scale_(TDpi::System()) {
     RegisterWindowClass(instance, Proc);
     const form::Bounds placed = Placement(scale_);
     CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle,

@@ -429,6 +429,52 @@ void Focus() {
     }
 }
 
+// A program next to this driver.
+std::wstring BesideDriver(const wchar_t* name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + name;
+}
+
+// Where Windows lacks the DPI functions of Windows 10 version 1607 and later, the older ways
+// give the same window at 96 DPI, and it computes.
+void OlderWindows() {
+    TProgram newer(program);
+    TProgram older(BesideDriver(L"complexcalc_older.exe"));
+    if (!Check(newer.Started() && older.Started(), "a program showed no window")) return;
+    RECT newerFrame{}, olderFrame{};
+    GetWindowRect(newer.Window(), &newerFrame);
+    GetWindowRect(older.Window(), &olderFrame);
+    Check(EqualRect(&newerFrame, &olderFrame),
+          "the frame is %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld", olderFrame.left,
+          olderFrame.top, olderFrame.right, olderFrame.bottom, newerFrame.left, newerFrame.top,
+          newerFrame.right, newerFrame.bottom);
+    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+        const RECT a = newer.Bounds(newer.Control(row.name));
+        const RECT b = older.Bounds(older.Control(row.name));
+        Check(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld",
+              static_cast<int>(row.name.size()), row.name.data(), b.left, b.top, b.right, b.bottom,
+              a.left, a.top, a.right, a.bottom);
+        const auto font = [](HWND control) { return SendMessageW(control, WM_GETFONT, 0, 0); };
+        LOGFONTW newerFont{}, olderFont{};
+        GetObjectW(reinterpret_cast<HFONT>(font(newer.Control(row.name))), sizeof newerFont,
+                   &newerFont);
+        GetObjectW(reinterpret_cast<HFONT>(font(older.Control(row.name))), sizeof olderFont,
+                   &olderFont);
+        Check(newerFont.lfHeight == olderFont.lfHeight &&
+                  std::wstring_view(newerFont.lfFaceName) == olderFont.lfFaceName,
+              "%.*s has the font %ls of %ld, not %ls of %ld", static_cast<int>(row.name.size()),
+              row.name.data(), olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName,
+              newerFont.lfHeight);
+    }
+    older.TypeInto("numAbs3", L"4");
+    older.Click(older.Control("btnRes2"));
+    Check(Shows(older.Control("lbRes2"), "2+0i = 2*(cos(0) + sin(0))"), "4's root: \"%s\"",
+          TProgram::Text(older.Control("lbRes2")).c_str());
+}
+
 // A string of the program's version resource, in its Russian UTF-16 block.
 std::string VersionString(const std::wstring& file, const wchar_t* name) {
     DWORD ignored = 0;
@@ -485,7 +531,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"separator change", SeparatorChange},
                   {"settings change while typing", SettingsChangeWhileTyping},
                   {"focus", Focus},
-                  {"file properties", FileProperties}};
+                  {"file properties", FileProperties},
+                  {"older windows", OlderWindows}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;

@@ -29,6 +29,18 @@ if [ -n "$unexpected" ]; then
   exit 1
 fi
 
+# Every function it imports must exist on Windows 7 SP1: the list holds only such functions.
+imported=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" |
+  awk '/DLL Name:/ {dll = tolower($3); next} /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {print dll, $3}' |
+  sort -u)
+[ -n "$imported" ] || { echo "no imported functions read from complexcalc.exe" >&2; exit 1; }
+newer=$(comm -23 <(echo "$imported") <(grep -v '^#' tests/win32/windows7-imports.txt | sort -u))
+if [ -n "$newer" ]; then
+  echo "complexcalc.exe imports functions that are not known to exist on Windows 7 SP1:" >&2
+  echo "$newer" >&2
+  exit 1
+fi
+
 if ! start_wine_session; then
   cat "$work/wineboot.log"
   echo "Wine could not make its prefix" >&2
