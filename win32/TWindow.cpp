@@ -9,6 +9,7 @@
 #include "form/ErrorGuard.h"
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
+#include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
 #include "win32/TDpi.h"
 #include "win32/TErrorDialog.h"
@@ -87,13 +88,19 @@ void TWindow::CreateControls() {
     controls_.assign(count, nullptr);
     fields_.clear();
     fields_.resize(count);
+    lines_.clear();
+    lines_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const form::ControlRow& row = form::kControls[i];
         const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
         const std::wstring caption = Widen(row.caption);
         switch (row.kind) {
-            case form::ControlKind::label:
             case form::ControlKind::resultLabel:
+                lines_[i] = std::make_unique<TResultLine>(
+                    window_, ControlId(row), [this, i] { return model_.CopiedLine(i); });
+                controls_[i] = lines_[i]->Handle();
+                break;
+            case form::ControlKind::label:
                 controls_[i] = CreateWindowExW(
                     0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
                     0, 0, 0, window_, id, instance, nullptr);
@@ -198,6 +205,8 @@ void TWindow::ShowCaption(std::size_t row, std::wstring_view text) {
     SIZE size{1, 1};
     if (!text.empty()) {
         size = TextExtent(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), text);
+        // A result line is an edit, which keeps room for its caret after the text.
+        if (lines_[row]) size.cx += 2;
     }
     SetWindowPos(label, nullptr, scale_(b.left), scale_(b.top), size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -233,6 +242,19 @@ void TWindow::OnCommand(int id, int code) {
 }
 
 bool TWindow::TranslateKeyboard(MSG& message) {
+    // Ctrl+C on a panel's button copies the panel's line.
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        HWND focus = GetFocus();
+        for (std::size_t row = 0; row < controls_.size(); ++row) {
+            if (controls_[row] != focus || form::kControls[row].kind != form::ControlKind::button) {
+                continue;
+            }
+            const std::string& line = model_.CopiedLine(row);
+            if (!line.empty()) CopyToClipboard(window_, Widen(line));
+            return true;
+        }
+    }
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         HWND focus = GetFocus();
         wchar_t className[16] = {};

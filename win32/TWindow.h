@@ -11,6 +11,7 @@
 #include "platform/RegionalSettings.h"
 #include "win32/TFonts.h"
 #include "win32/TNumberField.h"
+#include "win32/TResultLine.h"
 #include "win32/TScale.h"
 
 namespace complexcalc::win32 {
@@ -32,8 +33,9 @@ class TWindow {
     void btnRes1Click(HWND Sender);
     void btnRes2Click(HWND Sender);
 
-    // The keyboard of the message loop: Return on a focused button presses it, as Space does;
-    // Tab, Shift+Tab and the rest as in a dialog. True when the message was handled.
+    // The keyboard of the message loop: Return on a focused button presses it, as Space does,
+    // and Ctrl+C there copies its panel's line; Tab, Shift+Tab and the rest as in a dialog.
+    // True when the message was handled.
     bool TranslateKeyboard(MSG& message);
 
   private:
@@ -58,6 +60,7 @@ class TWindow {
     HWND focus_ = nullptr;        // the control that had the focus when the window was last left
     std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
+    std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
 };
 
 }  // namespace complexcalc::win32

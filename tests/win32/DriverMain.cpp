@@ -429,6 +429,74 @@ void Focus() {
     }
 }
 
+// Empties the clipboard, so that a copy that does not happen shows.
+void ClearClipboard() {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+}
+
+// The program's open pop-up menu, or nullptr when none opens in time.
+HWND WaitForMenu(TProgram& p) {
+    HWND menu = nullptr;
+    TProgram::WaitFor(
+        [&] {
+            menu = FindWindowW(L"#32768", nullptr);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(menu, &owner);
+            return menu != nullptr && IsWindowVisible(menu) && owner == p.ProcessId();
+        },
+        2000);
+    return menu;
+}
+
+void Copying() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    p.TypeInto("numAbs1", L"2");
+    p.TypeInto("numAbs2", L"3");
+    Select(p, 2);
+    p.Click(p.Control("btnRes1"));
+    const std::string line = TProgram::Text(p.Control("lbRes1"));
+    Check(line == "6+0i = 6*(cos(0) + sin(0))", "2 * 3 shows \"%s\"", line.c_str());
+
+    // Ctrl+C on the panel's focused button copies its line, and only that panel's.
+    ClearClipboard();
+    p.Key('C', VK_CONTROL);
+    Check(TProgram::ClipboardText() == line, "Ctrl+C on btnRes1 copied \"%s\"",
+          TProgram::ClipboardText().c_str());
+
+    // The menu on the line: "Копировать" copies it whole.
+    ClearClipboard();
+    p.RightClick(p.Control("lbRes1"));
+    HWND menu = WaitForMenu(p);
+    if (Check(menu != nullptr, "no menu on the result line")) {
+        p.Key(VK_DOWN);
+        p.Key(VK_RETURN);
+        TProgram::WaitFor([&] { return TProgram::ClipboardText() == line; }, 2000);
+        Check(TProgram::ClipboardText() == line, "\"Копировать\" copied \"%s\"",
+              TProgram::ClipboardText().c_str());
+    }
+
+    // A mouse selection over the start of the line, then Ctrl+C, copies what was selected.
+    ClearClipboard();
+    HWND result = p.Control("lbRes1");
+    RECT client{};
+    GetClientRect(result, &client);
+    p.Drag(result, 0, client.right / 3, client.bottom / 2);
+    p.Key('C', VK_CONTROL);
+    const std::string selected = TProgram::ClipboardText();
+    Check(!selected.empty() && selected.size() < line.size() && line.rfind(selected, 0) == 0,
+          "a drag over the start of \"%s\" copied \"%s\"", line.c_str(), selected.c_str());
+
+    // The lines stay out of the tab order: Tab from btnRes1 goes on to numAbs3.
+    p.Click(p.Control("btnRes1"));
+    p.Key(VK_TAB);
+    TProgram::WaitFor([&] { return p.Focus() == p.Control("numAbs3"); }, 2000);
+    Check(p.Focus() == p.Control("numAbs3"), "Tab from btnRes1 does not reach numAbs3");
+}
+
 // A program next to this driver.
 std::wstring BesideDriver(const wchar_t* name) {
     wchar_t path[MAX_PATH] = {};
@@ -532,7 +600,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"settings change while typing", SettingsChangeWhileTyping},
                   {"focus", Focus},
                   {"file properties", FileProperties},
-                  {"older windows", OlderWindows}};
+                  {"older windows", OlderWindows},
+                  {"copying", Copying}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;

@@ -128,6 +128,55 @@ void TProgram::ClickAt(HWND control, int x, int y) {
     Settle();
 }
 
+namespace {
+
+INPUT MouseAt(HWND control, int x, int y, DWORD flags) {
+    POINT point{x, y};
+    ClientToScreen(control, &point);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    return input;
+}
+
+}  // namespace
+
+void TProgram::RightClick(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    INPUT inputs[] = {MouseAt(control, client.right / 2, client.bottom / 2, 0),
+                      MouseAt(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTDOWN),
+                      MouseAt(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTUP)};
+    SendInput(3, inputs, sizeof(INPUT));
+    Settle();
+}
+
+void TProgram::Drag(HWND control, int fromX, int toX, int y) {
+    INPUT inputs[] = {MouseAt(control, fromX, y, 0),
+                      MouseAt(control, fromX, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseAt(control, (fromX + toX) / 2, y, 0), MouseAt(control, toX, y, 0),
+                      MouseAt(control, toX, y, MOUSEEVENTF_LEFTUP)};
+    for (INPUT& input : inputs) {
+        SendInput(1, &input, sizeof(INPUT));
+        Settle();
+    }
+}
+
+std::string TProgram::ClipboardText() {
+    std::string text;
+    for (int attempt = 0; attempt < 20 && !OpenClipboard(nullptr); ++attempt) Sleep(50);
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = win32::Narrow(units);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 void TProgram::Click(HWND control) {
     RECT client{};
     GetClientRect(control, &client);

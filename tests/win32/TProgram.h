@@ -19,6 +19,7 @@ class TProgram {
 
     bool Started() const noexcept { return window_ != nullptr; }
     HWND Window() const noexcept { return window_; }
+    DWORD ProcessId() const noexcept { return process_.dwProcessId; }
     // The control of the layout's row `name` (a field's edit), and a field's arrows.
     HWND Control(std::string_view name) const;
     HWND Arrows(std::string_view name) const;
@@ -32,6 +33,9 @@ class TProgram {
 
     void Click(HWND control);
     void ClickAt(HWND control, int x, int y);
+    void RightClick(HWND control);
+    // Drags the mouse with its left button held from `fromX` to `toX` along `y` in `control`.
+    void Drag(HWND control, int fromX, int toX, int y);
     void Type(std::wstring_view text);
     void Key(WORD key, WORD modifier = 0);
     // Selects the whole text of a field with the keyboard and types `text` over it.
@@ -50,6 +54,9 @@ class TProgram {
 
     // The exit code once the program has ended; STILL_ACTIVE if it is still running.
     DWORD WaitForExit(int milliseconds = 5000) const;
+
+    // The clipboard's Unicode text as UTF-8; empty when it has none.
+    static std::string ClipboardText();
 
   private:
     PROCESS_INFORMATION process_{};
