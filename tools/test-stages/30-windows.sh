@@ -34,7 +34,7 @@ fi
 # tests, and the result dump; the native dump comes from a tree of its own.
 quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
+  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
 quietly "$out/build.log" cmake --build "$out/tree" -j"$(nproc)" \
   --target complex_tests platform_tests form_tests results_dump
@@ -98,9 +98,9 @@ run platform_tests-ru_RU LC_ALL=ru_RU.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
   COMPLEXCALC_EXPECT_THOUSANDS=$'\xc2\xa0' -- "${tests[1]}" || status=1
 
 # The differential run: the same inputs natively and under Wine.
-"$out/native/tools/differential/results_dump" >"$out/dump-linux.txt" ||
+"$out/native/tests/differential/results_dump" >"$out/dump-linux.txt" ||
   { echo "the native result dump failed" >&2; exit 1; }
-if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tools/differential/results_dump.exe" \
+if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tests/differential/results_dump.exe" \
     >"$out/dump-windows-raw.txt" 2>"$out/dump-windows.log"; then
   cat "$out/dump-windows.log"
   echo "the result dump failed under Wine" >&2
