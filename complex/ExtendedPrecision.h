@@ -3,8 +3,11 @@
 // On 32-bit x86 the double arithmetic, and the passing of doubles, run through the x87 unit
 // as well: excess precision and double rounding would change results that must be the same
 // bits everywhere. Only the 64-bit build, whose doubles use SSE2, is supported.
+// The core and the platform layer both include this header, so both refuse the same builds.
 #if defined(__i386__)
 #error "32-bit x86 builds are refused: build for x86-64, where double arithmetic uses SSE2"
+#elif !defined(__x86_64__) || !defined(__GNUC__)
+#error "the calculator needs an x86-64 processor's x87 unit and a GNU-compatible compiler"
 #endif
 
 #include <limits>

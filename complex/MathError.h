@@ -16,13 +16,15 @@ class EMathError : public std::exception {
     const char* message_;
 };
 
-// A non-zero number divided by zero, or an integer division by zero.
+// A non-zero number divided by zero (so also the root of degree -1 of zero, its reciprocal),
+// or a root of degree 0.
 class EZeroDivide final : public EMathError {
   public:
     EZeroDivide() noexcept : EMathError("Division by zero") {}
 };
 
-// 0/0, inf - inf, 0 * inf, a function outside its domain, or a comparison with a NaN.
+// 0/0, inf/inf, inf - inf, 0 * inf, the sine or cosine of an infinity, the square root of a
+// negative number, or a NaN where a sign or an order is tested.
 class EInvalidOp final : public EMathError {
   public:
     EInvalidOp() noexcept : EMathError("Invalid floating point operation") {}
@@ -34,7 +36,8 @@ class EOverflow final : public EMathError {
     EOverflow() noexcept : EMathError("Floating point overflow") {}
 };
 
-// A power that the root cannot form (a negative base, or zero to a negative power).
+// A root whose power cannot be formed: one of degree 2 or more, or -2 or less, of a negative
+// modulus, and one of degree -2 or less of zero.
 class EInvalidArgument final : public EMathError {
   public:
     EInvalidArgument() noexcept : EMathError("Invalid argument") {}

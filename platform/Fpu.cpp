@@ -1,8 +1,7 @@
 #include "platform/Fpu.h"
 
-#if !(defined(__x86_64__) || defined(__i386__)) || !defined(__GNUC__)
-#error "the calculator needs an x87 unit and a GNU-compatible compiler"
-#endif
+// Refuses, as the core does, every build but a GNU-compatible x86-64 one.
+#include "complex/ExtendedPrecision.h"
 
 namespace complexcalc::platform {
 

@@ -1,4 +1,5 @@
-# Sourced by the tools: installs from Debian's packages whatever of the named ones is missing.
+# Sourced by the tools: installs from Debian's packages whatever of the named ones is missing,
+# and generates the locales that the tests run in.
 # ensure_packages [--with-recommends] PACKAGE...
 ensure_packages() {
   local recommends=--no-install-recommends
@@ -15,4 +16,21 @@ ensure_packages() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq $recommends "${missing[@]}" >/dev/null
+}
+
+# ensure_locales LANGUAGE_TERRITORY...: generates each named UTF-8 locale (ru_RU, de_DE) that
+# the machine does not have yet; fails, with localedef's words, when one cannot be made.
+ensure_locales() {
+  local l output status=0
+  for l in "$@"; do
+    has_locale "$l" && continue
+    output=$(localedef -i "$l" -f UTF-8 "$l.UTF-8" 2>&1) || true
+    # localedef's exit code counts warnings too: the locale's presence is what matters.
+    has_locale "$l" || { echo "could not generate $l.UTF-8: $output" >&2; status=1; }
+  done
+  return "$status"
+}
+
+has_locale() {
+  locale -a 2>/dev/null | grep -qi "^$1\.utf-\?8$"
 }

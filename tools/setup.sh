@@ -13,11 +13,7 @@ ensure_packages --with-recommends cmake make g++ pkg-config libgtest-dev libbenc
   fonts-urw-base35 qt6-translations-l10n
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
-for l in ru_RU de_DE; do
-  if ! locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$"; then
-    localedef -i "$l" -f UTF-8 "$l.UTF-8" >/dev/null 2>&1 || echo "note: could not generate $l.UTF-8"
-  fi
-done
+ensure_locales ru_RU de_DE || echo "note: going on without them"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()

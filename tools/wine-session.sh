@@ -4,12 +4,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 
-# start_wine_session [SCREEN]: sets $work (a scratch folder), DISPLAY and WINEPREFIX; fails, with
-# Wine's log in $work/wineboot.log, when Wine cannot make its prefix.
+# start_wine_session [SCREEN | --no-display]: sets $work (a scratch folder), DISPLAY and
+# WINEPREFIX; --no-display starts no X server, for console programs. Fails, with Wine's log in
+# $work/wineboot.log, when Wine cannot make its prefix.
 start_wine_session() {
   work=$(mktemp -d)
   trap stop_wine_session EXIT
-  start_virtual_display "$work" "${1:-1280x1024x24}" || return 1
+  if [ "${1:-}" = --no-display ]; then
+    export DISPLAY=
+    unset WAYLAND_DISPLAY
+  else
+    start_virtual_display "$work" "${1:-1280x1024x24}" || return 1
+  fi
   export WINEPREFIX="$work/prefix" WINEDEBUG=-all
   timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || return 1
   # A program started in another locale while the first start's processes still ran sometimes

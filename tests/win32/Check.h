@@ -5,7 +5,7 @@
 
 namespace complexcalc::win32test {
 
-// Counts of the checks made so far; the driver's exit code is the number of failures.
+// Counts of the checks made so far; the driver exits with 1 when any of them failed, else 0.
 struct Tally {
     int passed = 0;
     int failed = 0;

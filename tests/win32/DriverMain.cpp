@@ -16,6 +16,7 @@
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
 #include "win32/Utf.h"
+#include "win32/resources/resource.h"
 
 using complexcalc::win32::Widen;
 using namespace complexcalc::win32test;
@@ -259,7 +260,7 @@ void ErrorDialog() {
         if (Check(dialog != nullptr, "1 / 0 opened no dialog")) {
             Check(TProgram::Text(dialog) == "complexcalc", "dialog caption \"%s\"",
                   TProgram::Text(dialog).c_str());
-            const std::string text = TProgram::Text(GetDlgItem(dialog, 102));
+            const std::string text = TProgram::Text(GetDlgItem(dialog, IDC_ERROR_TEXT));
             Check(text ==
                       "Division by zero.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
                       "Press Cancel to kill the program.",
@@ -270,7 +271,7 @@ void ErrorDialog() {
                   TProgram::Text(GetDlgItem(dialog, IDCANCEL)).c_str());
             Check((GetWindowLongW(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON,
                   "OK is not the default button");
-            Check(SendDlgItemMessageW(dialog, 101, STM_GETICON, 0, 0) != 0,
+            Check(SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_GETICON, 0, 0) != 0,
                   "no icon in the dialog");
             Check(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
             // OK returns to the window as it was.
@@ -285,7 +286,7 @@ void ErrorDialog() {
         }
         HWND invalid = DivideByZero(p, L"0");
         if (Check(invalid != nullptr, "0 / 0 opened no dialog")) {
-            const std::string text = TProgram::Text(GetDlgItem(invalid, 102));
+            const std::string text = TProgram::Text(GetDlgItem(invalid, IDC_ERROR_TEXT));
             Check(text.rfind("Invalid floating point operation.\r\n", 0) == 0, "0 / 0: \"%s\"",
                   text.c_str());
             p.Click(GetDlgItem(invalid, IDOK));

@@ -9,7 +9,6 @@ source tools/stage-report.sh
 source tools/sanitizer-tree.sh
 ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev
 
-
 mkdir -p build-asan
 quietly build-asan/configure.log configure_sanitizer_tree
 quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
@@ -25,5 +24,5 @@ if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc
 fi
 count=$(grep -Po '^100% tests passed, 0 tests failed out of \K[0-9]+' "$log") ||
   fail "no CTest summary in $log"
-echo "10-sanitizers: all $count tests pass built with AddressSanitizer, LeakSanitizer and" \
+passed "all $count tests pass built with AddressSanitizer, LeakSanitizer and" \
   "UndefinedBehaviorSanitizer"

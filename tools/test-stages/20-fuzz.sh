@@ -7,21 +7,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/stage-report.sh
 ensure_packages cmake make clang-14 libfuzzer-14-dev libmpfr-dev pkg-config
 
 seconds="${COMPLEXCALC_FUZZ_SECONDS:-60}"
 mkdir -p build-fuzz
 # The whole core instrumented for coverage and the sanitizers, with the fuzz targets.
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-if ! { CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-         -DCOMPLEXCALC_FUZZ=ON -DCOMPLEXCALC_TESTS=OFF -DCOMPLEXCALC_BENCH=OFF \
-         -DCOMPLEXCALC_WINDOW=OFF -DCMAKE_CXX_FLAGS="$flags" \
-         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" &&
-       cmake --build build-fuzz -j"$(nproc)" --target fuzzers; } >build-fuzz/build.log 2>&1; then
-  tail -n 40 build-fuzz/build.log
-  echo "the fuzz targets did not build (build-fuzz/build.log)" >&2
-  exit 1
-fi
+quietly build-fuzz/configure.log env CXX=clang++-14 cmake -S . -B build-fuzz \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOMPLEXCALC_FUZZ=ON -DCOMPLEXCALC_TESTS=OFF \
+  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_WINDOW=OFF -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+quietly build-fuzz/build.log cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -84,4 +81,4 @@ for corpus in fuzz/corpus/*/; do
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
   echo "${name}_fuzzer: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed): ${proved[$name]}"
 done
-exit "$status"
+[ "$status" -eq 0 ] || fail "a fuzz target failed: its input and the command that replays it are above"

@@ -6,18 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
+source tools/stage-report.sh
 source tools/sanitizer-tree.sh
 ensure_packages cmake make g++ qt6-base-dev libgtest-dev libmpfr-dev pkg-config
 
 # The sanitizer stage's tree: built already when that stage ran first.
 mkdir -p build-asan
-if ! { configure_sanitizer_tree &&
-       cmake --build build-asan -j"$(nproc)" --target window_monkey_test; } \
-    >build-asan/monkey-build.log 2>&1; then
-  tail -n 40 build-asan/monkey-build.log
-  echo "the monkey test did not build (build-asan/monkey-build.log)" >&2
-  exit 1
-fi
+quietly build-asan/monkey-configure.log configure_sanitizer_tree
+quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" --target window_monkey_test
 monkey=build-asan/tests/monkey/window_monkey_test
 
 export QT_QPA_PLATFORM=offscreen
@@ -38,7 +34,5 @@ for seed in 20261216 "$fresh"; do
   fi
   summaries+=("$(grep '^monkey seed' "$log")")
 done
-if [ "$status" = 0 ]; then
-  echo "window monkey: every line and error as the MPFR reading allows; ${summaries[0]}; ${summaries[1]}"
-fi
-exit "$status"
+[ "$status" -eq 0 ] || fail "a monkey run failed: its seed and the command that replays it are above"
+passed "every line and error as the MPFR reading allows; ${summaries[0]}; ${summaries[1]}"

@@ -7,18 +7,15 @@
 # (exit code 77, which tools/test.sh shows as "skipped").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
-  echo "30-windows: SKIPPED on request (COMPLEXCALC_SKIP_WINDOWS=1): nothing was checked"
-  exit 77
-fi
-source tools/packages.sh
 source tools/stage-report.sh
+skip_if_requested COMPLEXCALC_SKIP_WINDOWS
+source tools/packages.sh
+source tools/wine-session.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest libgtest-dev libmpfr-dev pkg-config wine64 locales
 
 root="$PWD"
 out="$root/build-mingw"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
-wine=/usr/lib/wine/wine64
 mkdir -p "$out"
 
 # GoogleTest from Debian's sources, built once for the cross toolchain.
@@ -34,7 +31,7 @@ fi
 # tests, and the result dump; the native dump comes from a tree of its own.
 quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
+  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
 quietly "$out/build.log" cmake --build "$out/tree" -j"$(nproc)" \
   --target complex_tests platform_tests form_tests results_dump
@@ -45,23 +42,14 @@ tests=("$out/tree/tests/complex/complex_tests.exe" "$out/tree/tests/platform/pla
   "$out/tree/tests/form/form_tests.exe")
 
 # Comma locales: Wine takes the user locale from LC_ALL, which must exist on Linux.
-for l in de_DE ru_RU; do
-  if ! locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$"; then
-    localedef -i "$l" -f UTF-8 "$l.UTF-8"
-  fi
-done
+ensure_locales de_DE ru_RU || fail "no comma locales to run the tests in"
 
 # A prefix of our own, no display: the tests are console programs.
-WINEPREFIX="$(mktemp -d)"
-export WINEPREFIX WINEDEBUG=-all DISPLAY=
-unset WAYLAND_DISPLAY
-trap '"${wine%/wine64}/wineserver" -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"' EXIT
-if ! timeout 300 "$wine" wineboot -i >"$out/wineboot.log" 2>&1 ||
+if ! start_wine_session --no-display ||
   ! timeout 60 "$wine" "${tests[1]}" --gtest_list_tests >/dev/null 2>&1; then
-  cat "$out/wineboot.log"
-  echo "FAILED: Wine cannot start a console program here (see the log above), so nothing was" \
-    "checked; COMPLEXCALC_SKIP_WINDOWS=1 skips this stage on such a machine." >&2
-  exit 1
+  cat "$work/wineboot.log"
+  fail "Wine cannot start a console program here (see the log above), so nothing was" \
+    "checked; COMPLEXCALC_SKIP_WINDOWS=1 skips this stage on such a machine"
 fi
 
 run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
@@ -98,13 +86,12 @@ run platform_tests-ru_RU LC_ALL=ru_RU.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
   COMPLEXCALC_EXPECT_THOUSANDS=$'\xc2\xa0' -- "${tests[1]}" || status=1
 
 # The differential run: the same inputs natively and under Wine.
-"$out/native/tools/differential/results_dump" >"$out/dump-linux.txt" ||
-  { echo "the native result dump failed" >&2; exit 1; }
-if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tools/differential/results_dump.exe" \
+"$out/native/tests/differential/results_dump" >"$out/dump-linux.txt" ||
+  fail "the native result dump failed"
+if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tests/differential/results_dump.exe" \
     >"$out/dump-windows-raw.txt" 2>"$out/dump-windows.log"; then
   cat "$out/dump-windows.log"
-  echo "the result dump failed under Wine" >&2
-  exit 1
+  fail "the result dump failed under Wine"
 fi
 tr -d '\r' <"$out/dump-windows-raw.txt" >"$out/dump-windows.txt"
 for kind in text complex libm; do
@@ -136,6 +123,6 @@ if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
   echo "$differing of $results Linux result lines differ under Windows" >&2
   status=1
 fi
-[ "$status" -eq 0 ] || exit 1
-echo "30-windows: tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
+[ "$status" -eq 0 ] || fail "the tests or the differential run failed under Wine (above)"
+passed "tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
   "$texts texts and $results results the same as on Linux"

@@ -7,16 +7,15 @@
 # skips 30-windows (exit code 77, "skipped" in the summary).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-if [ "${COMPLEXCALC_SKIP_WINDOWS:-0}" = 1 ]; then
-  echo "35-win32: SKIPPED on request (COMPLEXCALC_SKIP_WINDOWS=1): nothing was checked"
-  exit 77
-fi
+source tools/stage-report.sh
+skip_if_requested COMPLEXCALC_SKIP_WINDOWS
 source tools/packages.sh
 source tools/wine-session.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
-bash tools/build-windows.sh win32_tests >/dev/null
 out="$PWD/build-windows"
+mkdir -p "$out"
+quietly "$out/stage-build.log" bash tools/build-windows.sh win32_tests
 log="$out/stage.log"
 : >"$log"
 
@@ -24,10 +23,7 @@ log="$out/stage.log"
 imports=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" | awk '/DLL Name:/ {print $3}')
 unexpected=$(grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' \
   <<<"$imports" || true)
-if [ -n "$unexpected" ]; then
-  echo "complexcalc.exe imports DLLs that Windows does not ship: $unexpected" >&2
-  exit 1
-fi
+[ -z "$unexpected" ] || fail "complexcalc.exe imports DLLs that Windows does not ship: $unexpected"
 
 # Every function it imports must exist on Windows 7 SP1: the list holds only such functions.
 imported=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" |
@@ -42,21 +38,20 @@ if [ -n "$newer" ]; then
 fi
 
 if ! start_wine_session; then
-  cat "$work/wineboot.log"
-  echo "Wine could not make its prefix" >&2
-  exit 1
+  cat "$work/wineboot.log" 2>/dev/null || true
+  fail "Wine could not make its prefix, or its X server did not start"
 fi
 
-for l in de_DE; do
-  if ! locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$"; then localedef -i "$l" -f UTF-8 "$l.UTF-8"; fi
-done
+ensure_locales de_DE || fail "no comma locale to run the program in"
 
-drive() {  # drive LOCALE DECIMAL PROGRAM [GROUP]
+# drive LOCALE DECIMAL PROGRAM [GROUP]: prints the driver's closing line; on a failure its
+# whole output goes to stderr, as the caller keeps only what it prints.
+drive() {
   local locale=$1 decimal=$2 program=$3
   shift 3
   if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_driver.exe" "$program" "$decimal" \
       "$@" >"$work/driver.log" 2>&1; then
-    tr -d '\r' <"$work/driver.log"
+    tr -d '\r' <"$work/driver.log" >&2
     echo "the Windows program failed its checks in $locale" >&2
     return 1
   fi
@@ -113,5 +108,5 @@ user_programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
 install_check AllUsers "$program_files" || status=1
 install_check CurrentUser "$user_programs" || status=1
 
-[ "$status" -eq 0 ] || exit 1
-echo "Windows program under Wine: $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"
+[ "$status" -eq 0 ] || fail "the Windows program or its installer failed a check (above)"
+passed "the Windows program under Wine: $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"

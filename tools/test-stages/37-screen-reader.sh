@@ -127,6 +127,6 @@ xdotool windowfocus --sync "$window"
 spoken "Вычислить операцию push button." 3
 kill -0 "$program" 2>/dev/null || fail "the program ended after OK"
 
-echo "37-screen-reader: Orca spoke both panels' new result lines with the focus on the pressed" \
+passed "Orca spoke both panels' new result lines with the focus on the pressed" \
   "button (a repeated line again), the fields and buttons as the focus reached them, and the" \
   "error dialog's text"

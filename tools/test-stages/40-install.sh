@@ -94,6 +94,6 @@ unprotected=$(grep -Po '^\tunprotected: \K\S+' <<<"$report" | grep -vxE 'memcpy|
 hardening-check --nocfprotection --nofortify --quiet "$work/deb/usr/bin/complexcalc" >/dev/null ||
   fail "hardening: $report"
 
-echo "40-install: install tree and $(basename "$deb") valid (desktop entry, metainfo, icons," \
+passed "install tree and $(basename "$deb") valid (desktop entry, metainfo, icons," \
   "manual page, lintian without a tag, hardening); the installed program opened its window" \
   "and exited 0 when it was closed"
