@@ -29,13 +29,11 @@ unexpected=$(grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32
 imported=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" |
   awk '/DLL Name:/ {dll = tolower($3); next} /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {print dll, $3}' |
   sort -u)
-[ -n "$imported" ] || { echo "no imported functions read from complexcalc.exe" >&2; exit 1; }
+[ -n "$imported" ] || fail "no imported functions read from complexcalc.exe"
 newer=$(comm -23 <(echo "$imported") <(grep -v '^#' tests/win32/windows7-imports.txt | sort -u))
-if [ -n "$newer" ]; then
-  echo "complexcalc.exe imports functions that are not known to exist on Windows 7 SP1:" >&2
-  echo "$newer" >&2
-  exit 1
-fi
+[ -z "$newer" ] ||
+  fail "complexcalc.exe imports functions not known to exist on Windows 7 SP1:" $'\n'"$newer"
+imported_count=$(wc -l <<<"$imported")
 
 if ! start_wine_session; then
   cat "$work/wineboot.log" 2>/dev/null || true
@@ -109,4 +107,4 @@ install_check AllUsers "$program_files" || status=1
 install_check CurrentUser "$user_programs" || status=1
 
 [ "$status" -eq 0 ] || fail "the Windows program or its installer failed a check (above)"
-passed "the Windows program under Wine: $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"
+passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"
