@@ -136,6 +136,8 @@ void TWindow::CreateControls() {
 }
 
 void TWindow::PlaceControls() {
+    // The fonts the controls still show are deleted only once each control has its new one.
+    const std::unique_ptr<TFonts> previous = std::move(fonts_);
     fonts_ = std::make_unique<TFonts>(scale_);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const form::ControlRow& row = form::kControls[i];

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -544,6 +545,56 @@ void OlderWindows() {
           TProgram::Text(older.Control("lbRes2")).c_str());
 }
 
+// The height of the font a control shows its text in.
+LONG FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font.lfHeight;
+}
+
+// The window moves to a monitor of 144 DPI: every control goes to its designed place scaled
+// to it, and every font grows with it.
+void DpiChange() {
+    TProgram at96(program);
+    TProgram p(program);
+    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
+    if (!Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent")) return;
+    const auto scaled = [](int designed) { return MulDiv(designed, 144, 96); };
+    const complexcalc::form::ControlRow& first = complexcalc::form::kControls[0];
+    TProgram::WaitFor(
+        [&] { return p.Bounds(p.Control(first.name)).left == scaled(first.bounds.left); }, 3000);
+    RECT client{};
+    GetClientRect(p.Window(), &client);
+    Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
+          "the client area at 144 DPI is %ldx%ld", client.right, client.bottom);
+    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+        const RECT r = p.Bounds(p.Control(row.name));
+        const complexcalc::form::Bounds& b = row.bounds;
+        const bool label = row.kind == complexcalc::form::ControlKind::label ||
+                           row.kind == complexcalc::form::ControlKind::resultLabel;
+        const bool field = row.kind == complexcalc::form::ControlKind::realField ||
+                           row.kind == complexcalc::form::ControlKind::integerField;
+        const bool list = row.kind == complexcalc::form::ControlKind::list;
+        // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
+        // height is its own.
+        bool placed = r.left == scaled(b.left) && r.top == scaled(b.top);
+        if (!label && !field) placed = placed && r.right - r.left == scaled(b.width);
+        if (!label && !list) placed = placed && r.bottom - r.top == scaled(b.height);
+        if (field) {
+            const RECT arrows = p.Bounds(p.Arrows(row.name));
+            placed = placed && arrows.right == scaled(b.left) + scaled(b.width);
+        }
+        Check(placed, "%.*s at 144 DPI is at %ld,%ld to %ld,%ld", static_cast<int>(row.name.size()),
+              row.name.data(), r.left, r.top, r.right, r.bottom);
+        const LONG before = FontHeight(at96.Control(row.name));
+        const LONG after = FontHeight(p.Control(row.name));
+        Check(std::abs(after) >= std::abs(before) * 14 / 10,
+              "%.*s's font is %ld high at 144 DPI and %ld at 96", static_cast<int>(row.name.size()),
+              row.name.data(), after, before);
+    }
+}
+
 // A string of the program's version resource, in its Russian UTF-16 block.
 std::string VersionString(const std::wstring& file, const wchar_t* name) {
     DWORD ignored = 0;
@@ -602,7 +653,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"focus", Focus},
                   {"file properties", FileProperties},
                   {"older windows", OlderWindows},
-                  {"copying", Copying}};
+                  {"copying", Copying},
+                  {"dpi change", DpiChange}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;

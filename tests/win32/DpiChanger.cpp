@@ -1,0 +1,23 @@
+// Loaded into the calculator's process by the test driver: tells its window that it is now on a
+// monitor of 144 DPI, as Windows does when the window moves there (Wine sends no such message).
+#include <windows.h>
+
+#include "win32/ControlIds.h"
+
+namespace {
+
+// Lives as long as the library, which stays loaded: the window reads it when it gets the message.
+RECT suggested{};
+
+}  // namespace
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason != DLL_PROCESS_ATTACH) return TRUE;
+    HWND window = FindWindowW(complexcalc::win32::kWindowClass, nullptr);
+    if (window == nullptr) return FALSE;
+    GetWindowRect(window, &suggested);
+    suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, 3, 2);
+    suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, 3, 2);
+    return PostMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                        reinterpret_cast<LPARAM>(&suggested));
+}
