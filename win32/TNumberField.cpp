@@ -2,11 +2,13 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "form/ErrorGuard.h"
 #include "win32/ControlIds.h"
 #include "win32/TErrorDialog.h"
+#include "win32/TFonts.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 
@@ -41,7 +43,67 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     // The model limits the length; the edit itself never cuts a text.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(edit_, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    // The whole text of a field that shows it cut, while the mouse rests on the field.
+    toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent,
+                               nullptr, instance, nullptr);
+    TOOLINFOW tool = Tool();
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     Place(scale);
+}
+
+TOOLINFOW TNumberField::Tool() const {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(edit_);
+    tool.uId = reinterpret_cast<UINT_PTR>(edit_);
+    tool.lpszText = const_cast<wchar_t*>(toolTipText_.c_str());
+    return tool;
+}
+
+bool TNumberField::ShowsWhole() const {
+    const std::wstring text = WindowText(edit_);
+    if (text.empty()) return true;
+    return TextExtent(reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)), text).cx <=
+           TextWidth();
+}
+
+void TNumberField::UpdateToolTip() {
+    // With the focus the text scrolls and shows whole; without it a cut text has its tooltip.
+    const bool cut = GetFocus() != edit_ && !ShowsWhole();
+    toolTipText_ = cut ? WindowText(edit_) : std::wstring();
+    TOOLINFOW tool = Tool();
+    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TNumberField::MarkCut() {
+    // Drawn over the edit's own painting: from the first character that does not fit whole
+    // together with an ellipsis, the background and the ellipsis instead.
+    if (GetFocus() == edit_ || ShowsWhole()) return;
+    const std::wstring text = WindowText(edit_);
+    HDC dc = GetDC(edit_);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)));
+    RECT area{};
+    SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    SIZE ellipsis{};
+    GetTextExtentPoint32W(dc, L"\u2026", 1, &ellipsis);
+    int fit = 0;
+    SIZE kept{};
+    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()),
+                          std::max(0, TextWidth() - static_cast<int>(ellipsis.cx)), &fit, nullptr,
+                          &kept);
+    GetTextExtentPoint32W(dc, text.c_str(), fit, &kept);
+    RECT cover{area.left + kept.cx, area.top, area.right, area.bottom};
+    RECT client{};
+    GetClientRect(edit_, &client);
+    cover.right = client.right;
+    FillRect(dc, &cover, GetSysColorBrush(COLOR_WINDOW));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    TextOutW(dc, cover.left, area.top, L"\u2026", 1);
+    SelectObject(dc, old);
+    ReleaseDC(edit_, dc);
 }
 
 TNumberField::~TNumberField() {
@@ -69,6 +131,7 @@ int TNumberField::TextWidth() const {
 void TNumberField::SetFont(HFONT font) {
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    UpdateToolTip();
 }
 
 void TNumberField::Show() {
@@ -77,6 +140,7 @@ void TNumberField::Show() {
     rewriting_ = false;
     // A text wider than the box shows its leading digits.
     if (GetFocus() != edit_) SendMessageW(edit_, EM_SETSEL, 0, 0);
+    UpdateToolTip();
 }
 
 void TNumberField::TextChanged() {
@@ -149,10 +213,25 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_PASTE:
             Paste();
             return 0;
-        case WM_KILLFOCUS:
+        case WM_KILLFOCUS: {
             if (model_.FocusLost()) Show();
             SendMessageW(edit_, EM_SETSEL, 0, 0);
-            break;
+            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            UpdateToolTip();
+            InvalidateRect(edit_, nullptr, TRUE);
+            return result;
+        }
+        case WM_SETFOCUS: {
+            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            UpdateToolTip();
+            InvalidateRect(edit_, nullptr, TRUE);
+            return result;
+        }
+        case WM_PAINT: {
+            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            MarkCut();
+            return result;
+        }
         default:
             break;
     }

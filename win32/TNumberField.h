@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <string>
+
 #include "form/ControlRow.h"
 #include "form/NumberField.h"
 #include "win32/TScale.h"
@@ -11,7 +15,8 @@ namespace complexcalc::win32 {
 // A numeric field: an edit control with an up-down control at its right edge, both inside
 // the designed bounds. Every rule is its field model, which the window model holds; this
 // class forwards the edit's typed characters, pastes, text changes, Up and Down keys and focus
-// loss to it, and the arrows' clicks, and shows the model's text.
+// loss to it, and the arrows' clicks, and shows the model's text. Without the focus, a text wider
+// than the edit ends in an ellipsis, and its tooltip shows it whole.
 class TNumberField {
   public:
     TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
@@ -41,11 +46,19 @@ class TNumberField {
     void Typed(wchar_t unit);
     void Paste();
     void Show();
+    // Whether the whole text fits the edit in its font.
+    bool ShowsWhole() const;
+    // Without the focus, a text that does not fit ends in an ellipsis and has its tooltip.
+    void MarkCut();
+    void UpdateToolTip();
+    TOOLINFOW Tool() const;
 
     const form::ControlRow& row_;
     form::NumberField& model_;
     HWND edit_ = nullptr;
     HWND upDown_ = nullptr;
+    HWND toolTip_ = nullptr;
+    std::wstring toolTipText_;
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

@@ -545,6 +545,48 @@ void OlderWindows() {
           TProgram::Text(older.Control("lbRes2")).c_str());
 }
 
+// The text of the program's tooltip while one is shown; empty when none shows in time.
+std::string ShownToolTip(TProgram& p, int milliseconds) {
+    std::string shown;
+    TProgram::WaitFor(
+        [&] {
+            for (HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+                 tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(tip, &owner);
+                if (owner == p.ProcessId() && IsWindowVisible(tip)) {
+                    shown = TProgram::Text(tip);
+                    if (!shown.empty()) return true;
+                }
+            }
+            return false;
+        },
+        milliseconds);
+    return shown;
+}
+
+// A value too wide for its field is marked as cut and shown whole in its tooltip; one that
+// fits has none. Its text itself is never cut.
+void CutText() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    const std::string wide = Local("9999.999");
+    p.TypeInto("numAbs3", Widen(wide));
+    p.Key(VK_TAB);
+    CheckShows(p, "numAbs3", wide, "a value of eight characters");
+    p.Hover(p.Control("numAbs3"));
+    const std::string tip = ShownToolTip(p, 4000);
+    Check(tip == wide, "the tooltip of a cut %s is \"%s\"", wide.c_str(), tip.c_str());
+
+    p.TypeInto("numAbs2", Widen(Local("250.5")));
+    p.Key(VK_TAB);
+    CheckShows(p, "numAbs2", Local("250.500"), "a value of seven characters");
+    p.Hover(p.Control("numAbs2"));
+    const std::string none = ShownToolTip(p, 1500);
+    Check(none.empty(), "a whole %s has the tooltip \"%s\"", Local("250.500").c_str(),
+          none.c_str());
+}
+
 // The height of the font a control shows its text in.
 LONG FontHeight(HWND control) {
     LOGFONTW font{};
@@ -654,7 +696,8 @@ int wmain(int argc, wchar_t** argv) {
                   {"file properties", FileProperties},
                   {"older windows", OlderWindows},
                   {"copying", Copying},
-                  {"dpi change", DpiChange}};
+                  {"dpi change", DpiChange},
+                  {"cut text", CutText}};
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;

@@ -153,6 +153,15 @@ void TProgram::RightClick(HWND control) {
     Settle();
 }
 
+void TProgram::Hover(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    INPUT inputs[] = {MouseAt(control, client.right / 2 - 1, client.bottom / 2, 0),
+                      MouseAt(control, client.right / 2, client.bottom / 2, 0)};
+    SendInput(2, inputs, sizeof(INPUT));
+    Settle();
+}
+
 void TProgram::Drag(HWND control, int fromX, int toX, int y) {
     INPUT inputs[] = {MouseAt(control, fromX, y, 0),
                       MouseAt(control, fromX, y, MOUSEEVENTF_LEFTDOWN),

@@ -34,6 +34,8 @@ class TProgram {
     void Click(HWND control);
     void ClickAt(HWND control, int x, int y);
     void RightClick(HWND control);
+    // Moves the mouse to the middle of `control` and leaves it there.
+    void Hover(HWND control);
     // Drags the mouse with its left button held from `fromX` to `toX` along `y` in `control`.
     void Drag(HWND control, int fromX, int toX, int y);
     void Type(std::wstring_view text);
