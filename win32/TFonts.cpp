@@ -1,5 +1,7 @@
 #include "win32/TFonts.h"
 
+#include <algorithm>
+
 #include "win32/TDpi.h"
 
 namespace complexcalc::win32 {
@@ -34,17 +36,30 @@ HFONT TFonts::OfHeight(int designedHeight) {
 }
 
 HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
+    // Fields of one kind share their samples: each text is measured once per size.
+    std::vector<std::wstring> texts = samples;
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = nullptr;
+    HFONT fitting = nullptr;
     // Character heights, from the default one down to the smallest that is still legible.
     const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
-    for (LONG height = start; height > scale_(7); --height) {
+    for (LONG height = start; height > scale_(7) && fitting == nullptr; --height) {
         HFONT font = Make(message_.lfHeight < 0 ? -height : height);
+        HGDIOBJ previous = SelectObject(dc, font);
+        if (old == nullptr) old = previous;
         bool fits = true;
-        for (std::size_t i = 0; i < samples.size() && fits; ++i) {
-            fits = TextExtent(font, samples[i]).cx <= width;
+        for (std::size_t i = 0; i < texts.size() && fits; ++i) {
+            SIZE size{0, 0};
+            GetTextExtentPoint32W(dc, texts[i].data(), static_cast<int>(texts[i].size()), &size);
+            fits = size.cx <= width;
         }
-        if (fits) return font;
+        if (fits) fitting = font;
     }
-    return Make(-scale_(7));
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return fitting != nullptr ? fitting : Make(-scale_(7));
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {

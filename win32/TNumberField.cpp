@@ -43,12 +43,6 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     // The model limits the length; the edit itself never cuts a text.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(edit_, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    // The whole text of a field that shows it cut, while the mouse rests on the field.
-    toolTip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent,
-                               nullptr, instance, nullptr);
-    TOOLINFOW tool = Tool();
-    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     Place(scale);
 }
 
@@ -72,6 +66,16 @@ bool TNumberField::ShowsWhole() const {
 void TNumberField::UpdateToolTip() {
     // With the focus the text scrolls and shows whole; without it a cut text has its tooltip.
     const bool cut = GetFocus() != edit_ && !ShowsWhole();
+    // Made when first needed: a window that opens with every value whole makes none.
+    if (toolTip_ == nullptr) {
+        if (!cut) return;
+        toolTip_ =
+            CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                            GetParent(edit_), nullptr, GetModuleHandleW(nullptr), nullptr);
+        TOOLINFOW tool = Tool();
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     toolTipText_ = cut ? WindowText(edit_) : std::wstring();
     TOOLINFOW tool = Tool();
     SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
