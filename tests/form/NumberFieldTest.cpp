@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Fpu.h"
+#include "tests/cases/FieldCases.h"
 #include "tests/form/Printable.h"
 
 namespace complexcalc::form {
@@ -22,14 +27,18 @@ constexpr FieldRange kRootNumber{.minimum = 0, .maximum = 100000, .decimals = 0,
 // U+066B ARABIC DECIMAL SEPARATOR: one character of two bytes.
 constexpr const char* kArabic = "\xD9\xAB";
 
-platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
-    return {complex::DecimalSeparator(decimal), thousands};
+platform::NumberSeparators Separators(std::string_view decimal, std::string_view thousands = "") {
+    return {complex::DecimalSeparator(std::string(decimal)), std::string(thousands)};
 }
 
-const char* RangeName(const FieldRange& range) {
-    if (range.minimum < 0) return "argument";
-    if (range.decimals > 0) return "modulus";
-    return range.minimum == 1 ? "degree" : "root number";
+// The range of each field of the window, as the user sees it.
+FieldRange RangeOf(std::string_view field) {
+    if (field.starts_with("numAbs")) return kModulus;
+    if (field.starts_with("numArg")) return kArgument;
+    if (field == "numN") return kDegree;
+    if (field == "numK") return kRootNumber;
+    ADD_FAILURE() << "no field " << field;
+    return {};
 }
 
 // A field whose text is `text` as the user left it, starting from a value of 3 so that a
@@ -42,226 +51,126 @@ NumberField FieldWithText(const FieldRange& range, const platform::NumberSeparat
     return field;
 }
 
-struct TypedCase {
-    const char* name;
-    FieldRange range;
-    const char* decimal;
-    std::string typed;
-    std::optional<std::string> becomes;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* out) {
-    *out << printing::Quoted(c.typed) << " into a " << RangeName(c.range) << " with "
-         << printing::Quoted(c.decimal);
+// The UTF-8 characters of `text`, one string each.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() &&
+               (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+            ++length;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
 }
 
-class TypedTest : public testing::TestWithParam<TypedCase> {};
-
-TEST_P(TypedTest, FiltersAndTurnsSeparators) {
-    const TypedCase& c = GetParam();
-    const NumberField field(c.range, Separators(c.decimal));
-    EXPECT_EQ(field.Typed(c.typed, 0), c.becomes);
+// What a front-end does with the keys a user types over the whole, selected text: each
+// character the model takes replaces the selection or is appended; Backspace alone clears.
+void TypeOver(NumberField& field, std::string_view keys) {
+    std::string text = field.Text();
+    std::size_t selected = Characters(text).size();
+    if (keys.empty()) {
+        field.TextChanged("");
+        return;
+    }
+    for (const std::string_view key : Characters(keys)) {
+        const std::optional<std::string> typed = field.Typed(key, selected);
+        if (!typed) continue;
+        text = selected > 0 ? *typed : text + *typed;
+        selected = 0;
+        field.TextChanged(text);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypedTest,
-    testing::Values(TypedCase{"digit", kModulus, ".", "7", "7"},
-                    TypedCase{"zero", kDegree, ".", "0", "0"},
-                    TypedCase{"plus", kArgument, ".", "+", "+"},
-                    TypedCase{"minus", kRootNumber, ".", "-", "-"},
-                    TypedCase{"point", kModulus, ".", ".", "."},
-                    TypedCase{"comma_becomes_point", kModulus, ".", ",", "."},
-                    TypedCase{"point_becomes_comma", kArgument, ",", ".", ","},
-                    TypedCase{"point_becomes_arabic", kModulus, kArabic, ".", kArabic},
-                    TypedCase{"arabic_typed", kModulus, kArabic, kArabic, kArabic},
-                    // Another locale's separator is no character of this one.
-                    TypedCase{"arabic_in_point_locale", kModulus, ".", kArabic, std::nullopt},
-                    TypedCase{"integer_refuses_point", kDegree, ".", ".", std::nullopt},
-                    TypedCase{"integer_refuses_comma", kRootNumber, ",", ",", std::nullopt},
-                    TypedCase{"letter", kModulus, ".", "a", std::nullopt},
-                    TypedCase{"exponent_letter", kModulus, ".", "e", std::nullopt},
-                    TypedCase{"blank", kModulus, ".", " ", std::nullopt},
-                    TypedCase{"tab_character", kModulus, ".", "\t", std::nullopt},
-                    // U+0663 ARABIC-INDIC DIGIT THREE: a digit, but not one of 0 to 9.
-                    TypedCase{"non_ascii_digit", kModulus, ".", "\xD9\xA3", std::nullopt},
-                    TypedCase{"two_characters", kModulus, ".", "12", std::nullopt}),
-    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+}  // namespace
+}  // namespace complexcalc::form
 
-struct TextCase {
-    const char* name;
-    FieldRange range;
-    platform::NumberSeparators separators;
-    std::string text;
-    double value;
-};
+namespace complexcalc::cases {
 
-void PrintTo(const TextCase& c, std::ostream* out) {
-    *out << printing::Quoted(c.text) << " in a " << RangeName(c.range) << " with "
-         << printing::Quoted(c.separators.decimal.text());
-    if (!c.separators.thousands.empty())
-        *out << " and " << printing::Quoted(c.separators.thousands);
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << form::printing::Quoted(c.input) << (c.entry == Entry::kPasted ? " pasted" : " typed")
+         << " into " << c.field << " with " << form::printing::Quoted(c.decimal);
+    if (c.steps != 0) *out << ", " << c.steps << " steps";
 }
 
-class TextChangedTest : public testing::TestWithParam<TextCase> {};
+}  // namespace complexcalc::cases
 
-TEST_P(TextChangedTest, ValueFollowsLimitedAndTextStays) {
-    const TextCase& c = GetParam();
-    const NumberField field = FieldWithText(c.range, c.separators, c.text);
-    EXPECT_EQ(field.Value(), c.value);
-    EXPECT_EQ(field.Text(), c.text);
+namespace complexcalc::form {
+namespace {
+
+using cases::Entry;
+using cases::FieldCase;
+
+class FieldCaseTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldCaseTest, ShowsAndHolds) {
+    const FieldCase& c = GetParam();
+    const FieldRange range = RangeOf(c.field);
+    NumberField field(range, Separators(c.decimal, c.thousands));
+    if (!c.before.empty()) TypeOver(field, c.before);
+    if (c.entry == Entry::kTyped) TypeOver(field, c.input);
+    if (c.entry == Entry::kPasted) {
+        ASSERT_TRUE(field.Paste(c.input, 0, Characters(field.Text()).size()));
+    }
+    for (int i = 0; i < std::abs(c.steps); ++i) field.Step(c.steps > 0 ? 1 : -1);
+
+    EXPECT_EQ(field.Text(), c.then.shown);
+    if (cases::ValueTolerance(c) == 0) {
+        EXPECT_EQ(field.Value(), c.then.value);
+    } else {
+        EXPECT_NEAR(field.Value(), c.then.value, cases::ValueTolerance(c));
+    }
+    EXPECT_GE(field.Value(), range.minimum);
+    EXPECT_LE(field.Value(), range.maximum);
+    if (c.integer) {
+        EXPECT_EQ(field.IntValue(), *c.integer);
+    }
+    if (c.left) {
+        EXPECT_EQ(field.FocusLost(), c.left->shown != c.then.shown) << "whether it was rewritten";
+        EXPECT_EQ(field.Text(), c.left->shown);
+        EXPECT_EQ(field.Value(), c.left->value);
+        EXPECT_FALSE(field.FocusLost()) << "a second focus loss has nothing to rewrite";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextChangedTest,
-    testing::Values(
-        TextCase{"point", kModulus, Separators("."), "1.5", 1.5},
-        TextCase{"comma", kModulus, Separators(",", "."), "2,25", 2.25},
-        TextCase{"above_maximum", kArgument, Separators("."), "5", 3.15},
-        TextCase{"below_minimum", kModulus, Separators("."), "-7", 0},
-        TextCase{"degree_zero", kDegree, Separators("."), "0", 1},
-        TextCase{"degree_too_large", kDegree, Separators("."), "250000", 100000},
-        TextCase{"empty_keeps", kModulus, Separators("."), "", 3},
-        TextCase{"lone_minus_keeps", kModulus, Separators("."), "-", 3},
-        TextCase{"lone_separator_keeps", kModulus, Separators("."), ".", 3},
-        TextCase{"sign_and_separator_keeps", kModulus, Separators("."), "-.", 3},
-        TextCase{"pasted_exponent", kModulus, Separators("."), "1e3", 1000},
-        TextCase{"pasted_huge_exponent", kModulus, Separators("."), "1e99999", 1000000},
-        TextCase{"pasted_blanks", kModulus, Separators("."), " \t7", 7},
-        // Pasted text is not filtered: an integer field takes a fraction until focus loss.
-        TextCase{"separator_in_integer", kDegree, Separators(","), "2,5", 2.5},
-        TextCase{"point_in_comma_locale", kModulus, Separators(",", "."), "2.5", 3},
-        TextCase{"thousands_separator", kModulus, Separators(",", "."), "1.000", 3},
-        TextCase{"thousands_nbsp", kModulus, Separators(",", "\xC2\xA0"),
-                 "1\xC2\xA0"
-                 "000",
-                 3},
-        TextCase{"letters_keep", kModulus, Separators("."), "abc", 3}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
-
-struct StepCase {
-    const char* name;
-    FieldRange range;
-    std::optional<std::string> text;  // the text left before the step; none: the initial one
-    int steps;
-    std::string shown;
-    double value;
-};
-
-void PrintTo(const StepCase& c, std::ostream* out) {
-    *out << c.steps << " steps on a " << RangeName(c.range);
-    if (c.text) *out << " showing " << printing::Quoted(*c.text);
+// A test's name from the case's: letters and digits, every other run of characters one "_".
+std::string TestName(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            out += c;
+        } else if (!out.empty() && out.back() != '_') {
+            out += '_';
+        }
+    }
+    return out;
 }
 
-class StepTest : public testing::TestWithParam<StepCase> {};
-
-TEST_P(StepTest, AddsLimitsAndRewrites) {
-    const StepCase& c = GetParam();
-    NumberField field(c.range, Separators("."));
-    if (c.text) field.TextChanged(*c.text);
-    field.Step(c.steps);
-    EXPECT_EQ(field.Text(), c.shown);
-    // The sum is rounded once from extended precision; the text shows the decimals.
-    EXPECT_NEAR(field.Value(), c.value, 1e-12);
-    EXPECT_GE(field.Value(), c.range.minimum);
-    EXPECT_LE(field.Value(), c.range.maximum);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StepTest,
-    testing::Values(StepCase{"up_from_zero", kModulus, std::nullopt, 1, "0.001", 0.001},
-                    StepCase{"down_at_zero", kModulus, std::nullopt, -1, "0.000", 0},
-                    StepCase{"up_at_maximum", kArgument, "3.15", 1, "3.150", 3.15},
-                    // The step starts from the limited value, not from the text.
-                    StepCase{"down_from_typed_above", kArgument, "5", -1, "3.149", 3.149},
-                    StepCase{"up_from_kept_value", kModulus, "-", 1, "0.001", 0.001},
-                    StepCase{"ten_steps", kModulus, "1", 10, "1.010", 1.01},
-                    StepCase{"many_steps_limit", kModulus, std::nullopt, 2000000000, "1000000.000",
-                             1000000},
-                    StepCase{"integer_up", kDegree, std::nullopt, 1, "3", 3},
-                    StepCase{"integer_down_to_minimum", kDegree, "-3", -1, "1", 1},
-                    StepCase{"integer_down_at_minimum", kRootNumber, std::nullopt, -1, "0", 0}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
-
-TEST(StepTest, KeepsTheValueUnreadFromTheRewrittenText) {
-    // 0.0005 + 0.001 shows three decimals, but the value is the sum, not its text.
-    NumberField field(kModulus, Separators("."));
-    field.TextChanged("0.0005");
-    field.Step(1);
-    EXPECT_EQ(field.Text(), "0.002");
-    EXPECT_NEAR(field.Value(), 0.0015, 1e-15);
-}
-
-struct FocusCase {
-    const char* name;
-    FieldRange range;
-    const char* decimal;
-    std::string text;
-    bool rewritten;
-    std::string shown;
-    double value;
-};
-
-void PrintTo(const FocusCase& c, std::ostream* out) {
-    *out << "leaving " << printing::Quoted(c.text) << " in a " << RangeName(c.range) << " with "
-         << printing::Quoted(c.decimal);
-}
-
-class FocusLostTest : public testing::TestWithParam<FocusCase> {};
-
-TEST_P(FocusLostTest, RewritesAndReadsBack) {
-    const FocusCase& c = GetParam();
-    NumberField field = FieldWithText(c.range, Separators(c.decimal), c.text);
-    EXPECT_EQ(field.FocusLost(), c.rewritten);
-    EXPECT_EQ(field.Text(), c.shown);
-    EXPECT_EQ(field.Value(), c.value);
-    EXPECT_FALSE(field.FocusLost()) << "a second focus loss has nothing to rewrite";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FocusLostTest,
-    testing::Values(FocusCase{"argument_above", kArgument, ".", "5", true, "3.150", 3.15},
-                    FocusCase{"argument_above_comma", kArgument, ",", "5", true, "3,150", 3.15},
-                    FocusCase{"negative_modulus", kModulus, ".", "-7", true, "0.000", 0},
-                    // Read back from the text: the value is what the field shows.
-                    FocusCase{"more_decimals", kModulus, ".", "1.23456", true, "1.235", 1.235},
-                    FocusCase{"empty_shows_kept", kModulus, ".", "", true, "3.000", 3},
-                    FocusCase{"degree_zero", kDegree, ".", "0", true, "1", 1},
-                    FocusCase{"degree_half_to_even", kDegree, ".", "2.5", true, "2", 2},
-                    FocusCase{"degree_half_up_to_even", kDegree, ".", "3.5", true, "4", 4},
-                    FocusCase{"same_text_untouched", kRootNumber, ".", "3", false, "3", 3},
-                    FocusCase{"same_real_text_untouched", kModulus, ",", "3,000", false, "3,000",
-                              3}),
-    [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
-
-struct IntegerCase {
-    const char* name;
-    std::string text;
-    int value;
-};
-
-void PrintTo(const IntegerCase& c, std::ostream* out) {
-    *out << printing::Quoted(c.text);
-}
-
-class IntValueTest : public testing::TestWithParam<IntegerCase> {};
-
-TEST_P(IntValueTest, RoundsHalfToEvenWithinTheRange) {
-    const IntegerCase& c = GetParam();
-    const NumberField field = FieldWithText(kDegree, Separators("."), c.text);
-    EXPECT_EQ(field.IntValue(), c.value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, IntValueTest,
-                         testing::Values(IntegerCase{"half_down_to_even", "2.5", 2},
-                                         IntegerCase{"half_up_to_even", "3.5", 4},
-                                         IntegerCase{"below_half", "3.49", 3},
-                                         IntegerCase{"above_half", "3.51", 4},
-                                         // Limited first: never 0, which would be no degree.
-                                         IntegerCase{"half_below_minimum", "0.5", 1},
-                                         IntegerCase{"maximum", "1e10", 100000}),
-                         [](const testing::TestParamInfo<IntegerCase>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Cases, FieldCaseTest, testing::ValuesIn(cases::kFieldCases),
+                         [](const testing::TestParamInfo<FieldCase>& info) {
+                             return TestName(info.param.name);
                          });
+
+TEST(TypedTest, TakesOneCharacterOtherThanTab) {
+    // Tab is a key that moves the focus in every front-end, never typed.
+    const NumberField field(kModulus, Separators("."));
+    EXPECT_EQ(field.Typed("\t", 0), std::nullopt);
+    EXPECT_EQ(field.Typed("12", 0), std::nullopt);
+    EXPECT_EQ(field.Typed("1", 0), "1");
+}
+
+TEST(StepTest, ManyStepsInOneCall) {
+    NumberField field(kModulus, Separators("."));
+    field.TextChanged("1");
+    field.Step(10);
+    EXPECT_EQ(field.Text(), "1.010");
+    EXPECT_NEAR(field.Value(), 1.01, 1e-12);
+    // Far more steps than the range holds: limited, with no overflow on the way.
+    field.Step(2000000000);
+    EXPECT_EQ(field.Text(), "1000000.000");
+    EXPECT_EQ(field.Value(), 1000000);
+}
 
 TEST(NumberFieldTest, StartsWithTheInitialValueShownInTheRegionalSeparator) {
     EXPECT_EQ(NumberField(kModulus, Separators(".")).Text(), "0.000");

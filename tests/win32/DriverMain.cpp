@@ -1,6 +1,6 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
-// checks what it shows: the start state, both commands, the field rules, the error dialog,
-// the keyboard, the regional separator and its change at run time.
+// checks what it shows: the start state, both commands, the field cases and rules, the error
+// dialog, the keyboard, the regional separator and its change at run time.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
@@ -9,11 +9,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
+#include "tests/cases/FieldCases.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
 #include "win32/Utf.h"
@@ -150,51 +153,79 @@ void Roots() {
     }
 }
 
+// One case of the field table on a field at its start text. A case that steps or leaves the
+// field runs with the Up and Down keys and Tab, and again with a click on an arrow and on a
+// button.
+void RunFieldCase(TProgram& p, const cases::FieldCase& c, bool mouse) {
+    const std::string when = std::string(c.name) + (mouse ? ", mouse" : ", keyboard");
+    if (!c.before.empty()) p.TypeInto(c.field, Widen(c.before));
+    if (c.entry == cases::Entry::kTyped) p.TypeInto(c.field, Widen(c.input));
+    if (c.entry == cases::Entry::kPasted) p.Paste(c.field, Widen(c.input));
+    if (c.entry == cases::Entry::kNone && c.steps != 0 && !mouse) p.Click(p.Control(c.field));
+    const bool up = c.steps > 0;
+    RECT arrows{};
+    GetClientRect(p.Arrows(c.field), &arrows);
+    for (int i = 0; i < std::abs(c.steps); ++i) {
+        if (mouse) {
+            // The upper half of the arrows steps up, the lower half down.
+            p.ClickAt(p.Arrows(c.field), arrows.right / 2, (up ? 1 : 3) * arrows.bottom / 4);
+        } else {
+            p.Key(up ? VK_UP : VK_DOWN);
+        }
+    }
+    CheckShows(p, c.field, std::string(c.then.shown), when.c_str());
+    if (!c.left) return;
+    if (mouse) {
+        p.Click(p.Control("btnRes2"));
+    } else {
+        p.Key(VK_TAB);
+    }
+    CheckShows(p, c.field, std::string(c.left->shown), (when + ", left").c_str());
+}
+
+// The user's thousands separator, as Windows reports it to any program of this run.
+std::string Thousands() {
+    wchar_t thousands[8] = {};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, thousands, 8);
+    return complexcalc::win32::Narrow(thousands);
+}
+
+// The cases for this run's separators. A start costs seconds under Wine, so one program takes
+// a case for each of its fields, every field still at its start text: the case of another field
+// leaves this one as it was.
+void FieldCases() {
+    struct Run {
+        const cases::FieldCase* c;
+        bool mouse;
+    };
+    const std::string thousands = Thousands();
+    std::map<std::string_view, std::deque<Run>> runs;
+    for (const cases::FieldCase& c : cases::kFieldCases) {
+        if (c.decimal != decimal || (!c.thousands.empty() && c.thousands != thousands)) continue;
+        runs[c.field].push_back({&c, false});
+        if (c.steps != 0 || c.left) runs[c.field].push_back({&c, true});
+    }
+    for (;;) {
+        std::erase_if(runs, [](const auto& field) { return field.second.empty(); });
+        if (runs.empty()) return;
+        TProgram p(program);
+        if (!Check(p.Started(), "the program showed no window")) return;
+        for (auto& [field, queue] : runs) {
+            RunFieldCase(p, *queue.front().c, queue.front().mouse);
+            queue.pop_front();
+        }
+    }
+}
+
+// What only this program shows of the fields: Alt, a value read through a command, and a
+// paste beyond the length a field takes.
 void FieldRules() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
-    // Typing: digits, signs and the separator pass, "." and "," become the separator,
-    // letters and an exponent's "e" are ignored; an integer field takes no separator.
-    p.TypeInto("numAbs1", L"1a2,5e3x");
-    CheckShows(p, "numAbs1", Local("12.53"), "typed 1a2,5e3x");
-    p.TypeInto("numN", L"3.5");
-    CheckShows(p, "numN", "35", "typed 3.5 into the degree");
     // Characters typed with Alt held are no typing.
     p.TypeInto("numAbs2", L"7");
     p.Key('5', VK_MENU);
     CheckShows(p, "numAbs2", "7", "Alt+5");
-
-    // A value beyond the range is kept while typing and snaps back when the focus leaves.
-    p.TypeInto("numArg1", L"5");
-    CheckShows(p, "numArg1", "5", "typed 5");
-    p.Key(VK_TAB);
-    CheckShows(p, "numArg1", Local("3.150"), "after Tab");
-    p.TypeInto("numAbs3", L"-7");
-    p.Key(VK_TAB);
-    CheckShows(p, "numAbs3", Local("0.000"), "-7 after Tab");
-    // An empty field keeps its value and shows it again.
-    p.TypeInto("numAbs2", L"");
-    p.Key(VK_TAB);
-    CheckShows(p, "numAbs2", Local("7.000"), "emptied");
-
-    // The arrows (the upper and the lower half) and the Up and Down keys step, limited to
-    // the range.
-    RECT arrows{};
-    GetClientRect(p.Arrows("numArg3"), &arrows);
-    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, arrows.bottom / 4);
-    CheckShows(p, "numArg3", Local("0.001"), "up arrow at 0");
-    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, 3 * arrows.bottom / 4);
-    p.ClickAt(p.Arrows("numArg3"), arrows.right / 2, 3 * arrows.bottom / 4);
-    CheckShows(p, "numArg3", Local("-0.001"), "down arrow twice at 0.001");
-    p.Click(p.Control("numK"));
-    p.Key(VK_DOWN);
-    CheckShows(p, "numK", "0", "Down at the minimum");
-    p.Key(VK_UP);
-    p.Key(VK_UP);
-    CheckShows(p, "numK", "2", "Up twice");
-    p.TypeInto("numArg1", L"3.15");
-    p.Key(VK_UP);
-    CheckShows(p, "numArg1", Local("3.150"), "Up at the maximum");
 
     // The integer read: 2.5 pasted into numK is the root 2 (half to even), shown as 2.
     p.TypeInto("numAbs3", L"1");
@@ -684,20 +715,23 @@ int wmain(int argc, wchar_t** argv) {
     const struct {
         const char* name;
         void (*run)();
-    } groups[] = {{"start state", StartState},
-                  {"operations", Operations},
-                  {"roots", Roots},
-                  {"field rules", FieldRules},
-                  {"keyboard", Keyboard},
-                  {"error dialog", ErrorDialog},
-                  {"separator change", SeparatorChange},
-                  {"settings change while typing", SettingsChangeWhileTyping},
-                  {"focus", Focus},
-                  {"file properties", FileProperties},
-                  {"older windows", OlderWindows},
-                  {"copying", Copying},
-                  {"dpi change", DpiChange},
-                  {"cut text", CutText}};
+    } groups[] = {
+        {"start state", StartState},
+        {"operations", Operations},
+        {"roots", Roots},
+        {"field cases", FieldCases},
+        {"field rules", FieldRules},
+        {"keyboard", Keyboard},
+        {"error dialog", ErrorDialog},
+        {"separator change", SeparatorChange},
+        {"settings change while typing", SettingsChangeWhileTyping},
+        {"focus", Focus},
+        {"file properties", FileProperties},
+        {"older windows", OlderWindows},
+        {"copying", Copying},
+        {"dpi change", DpiChange},
+        {"cut text", CutText},
+    };
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;

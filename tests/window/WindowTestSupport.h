@@ -57,10 +57,17 @@ inline QString FieldText(TNumberField* field) {
 inline void TypeInto(TNumberField* field, const QString& keys) {
     QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (keys.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(field, keys);
+    if (keys.isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar key : keys) {
+        if (key.unicode() < 0x80) {
+            QTest::keyClick(field, key.toLatin1());
+        } else {
+            // QTest maps only ASCII to keys; a keyboard of another script sends the character
+            // with the key named after it.
+            const auto code = Qt::Key(key.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, field, code, QString(key), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, field, code, QString(key), Qt::NoModifier);
+        }
     }
 }
 
