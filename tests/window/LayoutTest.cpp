@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QColorSpace>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -173,6 +174,18 @@ class LayoutTest : public QObject {
             QCOMPARE(font.pixelSize(), -height);
             QVERIFY(metrics.height() >= -height);
         }
+    }
+
+    // The operation list's popup is made when the list first opens, not with the window, and
+    // shows the items in the list's own font.
+    void operationPopupFont() {
+        auto* list = ui->Find<QComboBox>("cmbOp");
+        QVERIFY(list->findChild<QAbstractItemView*>() == nullptr);
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->view()->font().pixelSize(), 20);
+        QCOMPARE(list->view()->font(), list->font());
+        list->hidePopup();
     }
 
     void defaultFontControls_data() {
