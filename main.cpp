@@ -1,5 +1,10 @@
+#include <QApplication>
+#include <QFont>
+
+#include "form/Layout.h"
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
+#include "window/FontHeight.h"
 #include "window/OpenApplication.h"
 #include "window/TWindow.h"
 
@@ -14,7 +19,13 @@ int main(int, char** argv) {
     static char* arguments[] = {argv[0], nullptr};
     const std::unique_ptr<TApplication> application = OpenApplication(argc, arguments);
 
+    // Qt's text boxes lay out their still empty text in the application font before they take
+    // the window's: with the window's font as the application font while the window is built,
+    // no font engine is loaded that nothing shows.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(FontOfHeight(applicationFont, form::kWindow.fontHeight));
     TWindow window(*settings, separators);
+    QApplication::setFont(applicationFont);
     Window = &window;
     window.show();
     application->exec();
