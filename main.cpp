@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QFont>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "form/Layout.h"
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
@@ -11,6 +15,12 @@
 int main(int, char** argv) {
     using namespace complexcalc;
     using namespace complexcalc::window;
+#ifdef __GLIBC__
+    // Start-up's large blocks that live only for a moment (the window icon's property, 0.5 MiB,
+    // and an image copy of 256 KiB) go back to the system when freed: with a fixed threshold
+    // glibc no longer raises it after the first one and keeps the later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::unique_ptr<platform::RegionalSettings> settings = platform::CreateRegionalSettings();
     const platform::NumberSeparators separators = form::StartUp(*settings);
 
