@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +38,12 @@ int main(int, char** argv) {
     TWindow window(*settings, separators);
     QApplication::setFont(applicationFont);
     Window = &window;
+    // Qt hands a new native window its icon twice, each time the whole property of every size
+    // (350 KiB) through the X connection: made without one, the window gets it once.
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    (void)window.winId();
+    QApplication::setWindowIcon(icon);
     window.show();
     application->exec();
     return 0;
