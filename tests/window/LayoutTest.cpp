@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QColorSpace>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
@@ -186,6 +187,13 @@ class LayoutTest : public QObject {
         QCOMPARE(list->view()->font().pixelSize(), 20);
         QCOMPARE(list->view()->font(), list->font());
         list->hidePopup();
+    }
+
+    // The window's font names the family its text is drawn in, not a generic name that each
+    // size of a control's font would resolve anew.
+    void windowFontNamesItsFamily() {
+        const QFont font = ui->window->font();
+        QCOMPARE(font.family(), QFontInfo(font).family());
     }
 
     void defaultFontControls_data() {
