@@ -1,11 +1,27 @@
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "form/Layout.h"
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
+#include "window/FontHeight.h"
 #include "window/OpenApplication.h"
 #include "window/TWindow.h"
 
 int main(int, char** argv) {
     using namespace complexcalc;
     using namespace complexcalc::window;
+#ifdef __GLIBC__
+    // Start-up's large blocks that live only for a moment (the window icon's property, 0.5 MiB,
+    // and an image copy of 256 KiB) go back to the system when freed: with a fixed threshold
+    // glibc no longer raises it after the first one and keeps the later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const std::unique_ptr<platform::RegionalSettings> settings = platform::CreateRegionalSettings();
     const platform::NumberSeparators separators = form::StartUp(*settings);
 
@@ -14,8 +30,20 @@ int main(int, char** argv) {
     static char* arguments[] = {argv[0], nullptr};
     const std::unique_ptr<TApplication> application = OpenApplication(argc, arguments);
 
+    // Qt's text boxes lay out their still empty text in the application font before they take
+    // the window's: with the window's font as the application font while the window is built,
+    // no font engine is loaded that nothing shows.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(FontOfHeight(applicationFont, form::kWindow.fontHeight));
     TWindow window(*settings, separators);
+    QApplication::setFont(applicationFont);
     Window = &window;
+    // Qt hands a new native window its icon twice, each time the whole property of every size
+    // (350 KiB) through the X connection: made without one, the window gets it once.
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon());
+    (void)window.winId();
+    QApplication::setWindowIcon(icon);
     window.show();
     application->exec();
     return 0;

@@ -1,7 +1,9 @@
 #include "form/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace complexcalc::form {
@@ -114,9 +116,23 @@ double LimitToRange(double value, double minimum, double maximum) noexcept {
 std::string FormatFixed(double value, int decimals, const complex::DecimalSeparator& decimal) {
     // 309 whole digits at most, a sign, a point and the decimals.
     char buffer[512];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return "0";
+    char* end = nullptr;
+    // A whole number that a 64-bit integer holds exactly has the integer conversion's digits and
+    // zeros after the point: start-up's values never bring in the floating-point conversion.
+    constexpr double kExactWholes = 9007199254740992.0;  // 2^53
+    if (value == std::trunc(value) && std::fabs(value) < kExactWholes && decimals >= 0 &&
+        decimals < 400) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
+        if (decimals > 0) {
+            *end++ = '.';
+            end = std::fill_n(end, decimals, '0');
+        }
+    } else {
+        const auto [floatEnd, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                     std::chars_format::fixed, decimals);
+        if (error != std::errc()) return "0";
+        end = floatEnd;
+    }
     std::string_view written(buffer, static_cast<std::size_t>(end - buffer));
 
     bool allZero = true;

@@ -12,6 +12,9 @@ QFont FontOfHeight(const QFont& base, int height) {
     QFont font = base;
     if (height < 0) {
         font.setPixelSize(-height);
+        // Named by the family that a generic name such as "Sans Serif" stands for: every size of
+        // a generic name is found again through its fallback fonts, a named family directly.
+        font.setFamily(QFontInfo(font).family());
         return font;
     }
     // The cell grows about in proportion to the em size: start from the proportion of the

@@ -13,17 +13,21 @@ namespace complexcalc::window {
 
 namespace {
 
+// The stored words are little-endian ARGB32.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+
 QIcon MainIcon() {
     QIcon icon;
     for (int size : {256, 128, 64, 48, 32, 16}) {
-        const QResource pixels(QStringLiteral(":/MAINICON/mainicon-%1.rgba").arg(size));
+        const QResource pixels(QStringLiteral(":/MAINICON/mainicon-%1.bgra").arg(size));
         const qint64 bytes = qint64{size} * size * 4;
         if (pixels.size() != bytes || pixels.compressionAlgorithm() != QResource::NoCompression) {
             continue;
         }
-        // The image only refers to the resource; the pixmap takes its own copy.
-        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
-        icon.addPixmap(QPixmap::fromImage(image));
+        // In the pixmap's own format the pixmap shares the resource's pixels, and the window
+        // system's icon property takes them as they are: no copy, no conversion.
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
     return icon;
 }

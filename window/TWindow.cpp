@@ -8,6 +8,7 @@
 
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
+#include "window/ControlFont.h"
 #include "window/FontHeight.h"
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
@@ -34,7 +35,7 @@ template <typename Control>
 Control* Prepare(Control* control, const form::ControlRow& row) {
     control->setObjectName(Text(row.name));
     if (row.fontHeight != form::ControlRow::kDefaultFont) {
-        control->setFont(FontOfHeight(control->parentWidget()->font(), row.fontHeight));
+        SetControlFont(control, FontOfHeight(control->parentWidget()->font(), row.fontHeight));
     }
     if (!row.accessibleName.empty()) control->setAccessibleName(Text(row.accessibleName));
     if (!row.accessibleDescription.empty()) {

@@ -177,24 +177,29 @@ TEST_P(FormatFixedTest, Writes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixedTest,
-    testing::Values(FormatCase{"zero_point", 0, 3, kPoint, "0.000"},
-                    FormatCase{"zero_comma", 0, 3, kComma, "0,000"},
-                    FormatCase{"pads_decimals", 3.15, 3, kPoint, "3.150"},
-                    FormatCase{"negative", -3.15, 3, kComma, "-3,150"},
-                    FormatCase{"no_grouping", 1000000, 3, kPoint, "1000000.000"},
-                    FormatCase{"rounds_to_decimals", 1.23456, 3, kPoint, "1.235"},
-                    // 0.0005 is slightly above the half in binary.
-                    FormatCase{"binary_above_half", 0.0005, 3, kPoint, "0.001"},
-                    FormatCase{"negative_rounding_to_zero", -0.0004, 3, kPoint, "0.000"},
-                    FormatCase{"negative_zero", -0.0, 3, kPoint, "0.000"},
-                    FormatCase{"integer", 2, 0, kPoint, "2"},
-                    FormatCase{"integer_has_no_separator", 100000, 0, kComma, "100000"},
-                    FormatCase{"integer_exact_half_to_even", 2.5, 0, kPoint, "2"},
-                    FormatCase{"integer_exact_half_up_to_even", 3.5, 0, kPoint, "4"},
-                    FormatCase{"multibyte_separator", 0.5, 3, kArabic,
-                               "0\xD9\xAB"
-                               "500"},
-                    FormatCase{"no_exponent_for_tiny", 1e-20, 3, kPoint, "0.000"}),
+    testing::Values(
+        FormatCase{"zero_point", 0, 3, kPoint, "0.000"},
+        FormatCase{"zero_comma", 0, 3, kComma, "0,000"},
+        FormatCase{"pads_decimals", 3.15, 3, kPoint, "3.150"},
+        FormatCase{"negative", -3.15, 3, kComma, "-3,150"},
+        FormatCase{"no_grouping", 1000000, 3, kPoint, "1000000.000"},
+        FormatCase{"rounds_to_decimals", 1.23456, 3, kPoint, "1.235"},
+        // 0.0005 is slightly above the half in binary.
+        FormatCase{"binary_above_half", 0.0005, 3, kPoint, "0.001"},
+        FormatCase{"negative_rounding_to_zero", -0.0004, 3, kPoint, "0.000"},
+        FormatCase{"negative_zero", -0.0, 3, kPoint, "0.000"},
+        FormatCase{"negative_whole", -3, 3, kComma, "-3,000"},
+        FormatCase{"largest_exact_whole", 9007199254740991.0, 0, kPoint, "9007199254740991"},
+        FormatCase{"first_inexact_whole", 9007199254740992.0, 1, kPoint, "9007199254740992.0"},
+        FormatCase{"huge_whole", 1e20, 2, kPoint, "100000000000000000000.00"},
+        FormatCase{"integer", 2, 0, kPoint, "2"},
+        FormatCase{"integer_has_no_separator", 100000, 0, kComma, "100000"},
+        FormatCase{"integer_exact_half_to_even", 2.5, 0, kPoint, "2"},
+        FormatCase{"integer_exact_half_up_to_even", 3.5, 0, kPoint, "4"},
+        FormatCase{"multibyte_separator", 0.5, 3, kArabic,
+                   "0\xD9\xAB"
+                   "500"},
+        FormatCase{"no_exponent_for_tiny", 1e-20, 3, kPoint, "0.000"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 struct RoundCase {

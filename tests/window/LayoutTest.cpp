@@ -1,5 +1,7 @@
+#include <QAbstractItemView>
 #include <QColorSpace>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
@@ -173,6 +175,25 @@ class LayoutTest : public QObject {
             QCOMPARE(font.pixelSize(), -height);
             QVERIFY(metrics.height() >= -height);
         }
+    }
+
+    // The operation list's popup is made when the list first opens, not with the window, and
+    // shows the items in the list's own font.
+    void operationPopupFont() {
+        auto* list = ui->Find<QComboBox>("cmbOp");
+        QVERIFY(list->findChild<QAbstractItemView*>() == nullptr);
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->view()->font().pixelSize(), 20);
+        QCOMPARE(list->view()->font(), list->font());
+        list->hidePopup();
+    }
+
+    // The window's font names the family its text is drawn in, not a generic name that each
+    // size of a control's font would resolve anew.
+    void windowFontNamesItsFamily() {
+        const QFont font = ui->window->font();
+        QCOMPARE(font.family(), QFontInfo(font).family());
     }
 
     void defaultFontControls_data() {
