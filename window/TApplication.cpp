@@ -24,8 +24,8 @@ QIcon MainIcon() {
         if (pixels.size() != bytes || pixels.compressionAlgorithm() != QResource::NoCompression) {
             continue;
         }
-        // In the pixmap's own format the pixmap shares the resource's pixels, and the window
-        // system's icon property takes them as they are: no copy, no conversion.
+        // In the pixmap's own format the pixmap shares the resource's pixels instead of holding
+        // a converted copy, and the window system's icon property needs no conversion either.
         const QImage image(pixels.data(), size, size, size * 4, QImage::Format_ARGB32);
         icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
