@@ -634,14 +634,9 @@ void DpiChange() {
     if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
     if (!Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent")) return;
     const auto scaled = [](int designed) { return MulDiv(designed, 144, 96); };
-    const complexcalc::form::ControlRow& first = complexcalc::form::kControls[0];
-    TProgram::WaitFor(
-        [&] { return p.Bounds(p.Control(first.name)).left == scaled(first.bounds.left); }, 3000);
-    RECT client{};
-    GetClientRect(p.Window(), &client);
-    Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
-          "the client area at 144 DPI is %ldx%ld", client.right, client.bottom);
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+    // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
+    // height is its own.
+    const auto placed = [&](const complexcalc::form::ControlRow& row) {
         const RECT r = p.Bounds(p.Control(row.name));
         const complexcalc::form::Bounds& b = row.bounds;
         const bool label = row.kind == complexcalc::form::ControlKind::label ||
@@ -649,17 +644,31 @@ void DpiChange() {
         const bool field = row.kind == complexcalc::form::ControlKind::realField ||
                            row.kind == complexcalc::form::ControlKind::integerField;
         const bool list = row.kind == complexcalc::form::ControlKind::list;
-        // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
-        // height is its own.
-        bool placed = r.left == scaled(b.left) && r.top == scaled(b.top);
-        if (!label && !field) placed = placed && r.right - r.left == scaled(b.width);
-        if (!label && !list) placed = placed && r.bottom - r.top == scaled(b.height);
-        if (field) {
-            const RECT arrows = p.Bounds(p.Arrows(row.name));
-            placed = placed && arrows.right == scaled(b.left) + scaled(b.width);
-        }
-        Check(placed, "%.*s at 144 DPI is at %ld,%ld to %ld,%ld", static_cast<int>(row.name.size()),
-              row.name.data(), r.left, r.top, r.right, r.bottom);
+        bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
+        if (!label && !field) at = at && r.right - r.left == scaled(b.width);
+        if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
+        if (field)
+            at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
+        return at;
+    };
+    // The program moves its controls one after another: the checks read them once all are done
+    // or the time is up, not half-way.
+    TProgram::WaitFor(
+        [&] {
+            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+                if (!placed(row)) return false;
+            }
+            return true;
+        },
+        5000);
+    RECT client{};
+    GetClientRect(p.Window(), &client);
+    Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
+          "the client area at 144 DPI is %ldx%ld", client.right, client.bottom);
+    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+        const RECT r = p.Bounds(p.Control(row.name));
+        Check(placed(row), "%.*s at 144 DPI is at %ld,%ld to %ld,%ld",
+              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom);
         const LONG before = FontHeight(at96.Control(row.name));
         const LONG after = FontHeight(p.Control(row.name));
         Check(std::abs(after) >= std::abs(before) * 14 / 10,
