@@ -30,6 +30,16 @@ UINT TDpi::OfWindow(HWND window) {
         const UINT dpi = Newer().getDpiForWindow(window);
         if (dpi != 0) return dpi;
     }
+    return OfMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+UINT TDpi::OfMonitor(HMONITOR monitor) {
+    UINT x = 0;
+    UINT y = 0;
+    if (monitor != nullptr && Newer().getDpiForMonitor != nullptr &&
+        SUCCEEDED(Newer().getDpiForMonitor(monitor, 0, &x, &y)) && x != 0) {
+        return x;
+    }
     return System();
 }
 

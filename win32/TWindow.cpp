@@ -65,17 +65,33 @@ form::Bounds Placement(const TScale& scale) {
                              margins, static_cast<int>(scale.Dpi()));
 }
 
+// The DPI of the monitor under the window's designed place, where it is going to open.
+UINT DesignedMonitorDpi() {
+    const TScale system(TDpi::System());
+    const form::Bounds& b = form::kWindow.bounds;
+    return TDpi::OfMonitor(
+        MonitorFromPoint({system(b.left), system(b.top)}, MONITOR_DEFAULTTONEAREST));
+}
+
 }  // namespace
 
 TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
                  const platform::NumberSeparators& separators)
-    : settings_(settings), model_(separators), scale_(TDpi::System()) {
+    : settings_(settings), model_(separators), scale_(DesignedMonitorDpi()) {
     RegisterWindowClass(instance, Proc);
+    const UINT placedAt = scale_.Dpi();
     const form::Bounds placed = Placement(scale_);
     CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle,
                     placed.left, placed.top, placed.width, placed.height, nullptr, nullptr,
                     instance, this);
     if (window_ == nullptr) throw std::runtime_error("the window could not be created");
+    // The system put the window on a monitor of another DPI: its frame goes where that
+    // monitor's scale places it.
+    if (scale_.Dpi() != placedAt) {
+        const form::Bounds again = Placement(scale_);
+        SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 TWindow::~TWindow() {
@@ -272,6 +288,8 @@ bool TWindow::TranslateKeyboard(MSG& message) {
 LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
+            // The controls are made at the DPI of the monitor the window opened on.
+            scale_ = TScale(TDpi::OfWindow(window_));
             CreateControls();
             return 0;
         case WM_COMMAND:

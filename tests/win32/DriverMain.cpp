@@ -626,13 +626,10 @@ LONG FontHeight(HWND control) {
     return font.lfHeight;
 }
 
-// The window moves to a monitor of 144 DPI: every control goes to its designed place scaled
-// to it, and every font grows with it.
-void DpiChange() {
-    TProgram at96(program);
-    TProgram p(program);
-    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    if (!Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent")) return;
+// Every control of `p` at its designed place scaled to 144 DPI, its client area as large, and
+// every font grown against the same control at 96 DPI in `at96`; checked once the program has
+// moved them all or the time is up, as it moves them one after another.
+void CheckPlacedAt144(TProgram& p, TProgram& at96, const char* when) {
     const auto scaled = [](int designed) { return MulDiv(designed, 144, 96); };
     // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
     // height is its own.
@@ -647,12 +644,11 @@ void DpiChange() {
         bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
         if (!label && !field) at = at && r.right - r.left == scaled(b.width);
         if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
-        if (field)
+        if (field) {
             at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
+        }
         return at;
     };
-    // The program moves its controls one after another: the checks read them once all are done
-    // or the time is up, not half-way.
     TProgram::WaitFor(
         [&] {
             for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
@@ -664,17 +660,40 @@ void DpiChange() {
     RECT client{};
     GetClientRect(p.Window(), &client);
     Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
-          "the client area at 144 DPI is %ldx%ld", client.right, client.bottom);
+          "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
     for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
         const RECT r = p.Bounds(p.Control(row.name));
-        Check(placed(row), "%.*s at 144 DPI is at %ld,%ld to %ld,%ld",
+        Check(placed(row), "%s: %.*s at 144 DPI is at %ld,%ld to %ld,%ld", when,
               static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom);
         const LONG before = FontHeight(at96.Control(row.name));
         const LONG after = FontHeight(p.Control(row.name));
         Check(std::abs(after) >= std::abs(before) * 14 / 10,
-              "%.*s's font is %ld high at 144 DPI and %ld at 96", static_cast<int>(row.name.size()),
-              row.name.data(), after, before);
+              "%s: %.*s's font is %ld high at 144 DPI and %ld at 96", when,
+              static_cast<int>(row.name.size()), row.name.data(), after, before);
     }
+}
+
+// The window moves to a monitor of 144 DPI: every control goes to its designed place scaled
+// to it, and every font grows with it.
+void DpiChange() {
+    TProgram at96(program);
+    TProgram p(program);
+    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
+    if (!Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent")) return;
+    CheckPlacedAt144(p, at96, "after the change");
+}
+
+// The window opens on a monitor of 144 DPI while the system's is 96: its controls are made at
+// the monitor's DPI from the start, and it still computes.
+void MonitorDpi() {
+    TProgram at96(program);
+    TProgram p(BesideDriver(L"complexcalc_monitor144.exe"));
+    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
+    CheckPlacedAt144(p, at96, "at start");
+    p.TypeInto("numAbs1", L"2");
+    p.Click(p.Control("btnRes1"));
+    Check(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 144 DPI: \"%s\"",
+          TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
 // A string of the program's version resource, in its Russian UTF-16 block.
@@ -739,6 +758,7 @@ int wmain(int argc, wchar_t** argv) {
         {"older windows", OlderWindows},
         {"copying", Copying},
         {"dpi change", DpiChange},
+        {"monitor dpi", MonitorDpi},
         {"cut text", CutText},
     };
     for (const auto& group : groups) {
