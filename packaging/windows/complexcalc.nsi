@@ -39,14 +39,64 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; Every text that names the program is the installer's own: the stock Russian sentences put
+; the name where Russian declines it, and "Калькулятор комплексных чисел" does not decline.
+Caption "$(SetupCaption)"
+UninstallCaption "$(UninstallCaption)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(LicenseSubtitle)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "$(InstallModeText)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(InstallModeSubtitle)"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_HEADER_SUBTEXT "$(DirectorySubtitle)"
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$(DirectoryText)"
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_HEADER_SUBTEXT "$(InstallingSubtitle)"
 !insertmacro MUI_PAGE_INSTFILES
+; The last page offers to start the program; a silent installation starts nothing.
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\complexcalc.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "$(FinishRun)"
+!insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_HEADER_TEXT "$(UninstallCaption)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(ConfirmSubtitle)"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(ConfirmText)"
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_HEADER_SUBTEXT "$(UninstallingSubtitle)"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "English"
+
+!define QUOTED "«${APP_NAME}»"
+LangString SetupCaption ${LANG_RUSSIAN} "Установка программы ${QUOTED}"
+LangString SetupCaption ${LANG_ENGLISH} "${APP_NAME} Setup"
+LangString UninstallCaption ${LANG_RUSSIAN} "Удаление программы ${QUOTED}"
+LangString UninstallCaption ${LANG_ENGLISH} "${APP_NAME} Uninstall"
+LangString LicenseSubtitle ${LANG_RUSSIAN} "Перед установкой программы ${QUOTED} прочтите лицензионное соглашение."
+LangString LicenseSubtitle ${LANG_ENGLISH} "Please review the license terms before installing ${APP_NAME}."
+LangString InstallModeSubtitle ${LANG_RUSSIAN} "Выберите, для кого установить программу ${QUOTED}."
+LangString InstallModeSubtitle ${LANG_ENGLISH} "Choose the users for whom to install ${APP_NAME}."
+LangString InstallModeText ${LANG_RUSSIAN} "Программу ${QUOTED} можно установить только для себя или для всех пользователей этого компьютера. $(^ClickNext)"
+LangString InstallModeText ${LANG_ENGLISH} "${APP_NAME} can be installed for yourself only or for all users of this computer. $(^ClickNext)"
+LangString DirectorySubtitle ${LANG_RUSSIAN} "Выберите папку для установки программы ${QUOTED}."
+LangString DirectorySubtitle ${LANG_ENGLISH} "Choose the folder in which to install ${APP_NAME}."
+LangString DirectoryText ${LANG_RUSSIAN} "Программа ${QUOTED} будет установлена в эту папку. Чтобы выбрать другую, нажмите кнопку $\"Обзор$\". $_CLICK"
+LangString DirectoryText ${LANG_ENGLISH} "Setup will install ${APP_NAME} in the following folder. To choose another one, click Browse. $_CLICK"
+LangString InstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт копирование файлов программы ${QUOTED}..."
+LangString InstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP_NAME} is being installed."
+LangString FinishTitle ${LANG_RUSSIAN} "Программа ${QUOTED} установлена"
+LangString FinishTitle ${LANG_ENGLISH} "${APP_NAME} is installed"
+LangString FinishText ${LANG_RUSSIAN} "Установка программы ${QUOTED} завершена.$\r$\n$\r$\nНажмите кнопку $\"Готово$\", чтобы закрыть мастер установки."
+LangString FinishText ${LANG_ENGLISH} "${APP_NAME} has been installed on your computer.$\r$\n$\r$\nClick Finish to close Setup."
+LangString FinishRun ${LANG_RUSSIAN} "&Запустить калькулятор"
+LangString FinishRun ${LANG_ENGLISH} "&Start the calculator"
+LangString ConfirmSubtitle ${LANG_RUSSIAN} "Программа будет удалена с этого компьютера."
+LangString ConfirmSubtitle ${LANG_ENGLISH} "Remove ${APP_NAME} from your computer."
+LangString ConfirmText ${LANG_RUSSIAN} "Программа ${QUOTED} будет удалена из этой папки. $_CLICK"
+LangString ConfirmText ${LANG_ENGLISH} "${APP_NAME} will be uninstalled from the following folder. $_CLICK"
+LangString UninstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт удаление файлов программы ${QUOTED}..."
+LangString UninstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP_NAME} is being uninstalled."
 
 Function .onInit
   !insertmacro MULTIUSER_INIT

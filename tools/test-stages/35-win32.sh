@@ -106,5 +106,29 @@ user_programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
 install_check AllUsers "$program_files" || status=1
 install_check CurrentUser "$user_programs" || status=1
 
+# The installer's pages, walked in Russian: the name reads well in every sentence, and the
+# last page starts the program. Then it is removed as it was installed.
+pages_check() {
+  ensure_locales ru_RU || { echo "no Russian locale to run the installer in" >&2; return 1; }
+  if ! LC_ALL=ru_RU.UTF-8 timeout 300 "$wine" "$out/tests/win32/win32_installer_pages.exe" \
+      "$(windows_path "$out/complexcalc-setup.exe")" >"$work/pages.log" 2>&1; then
+    tr -d '\r' <"$work/pages.log" >&2
+    return 1
+  fi
+  "$wineserver" -w
+  local mode folder
+  for mode in AllUsers CurrentUser; do
+    folder=$program_files
+    [ "$mode" = CurrentUser ] && folder=$user_programs
+    [ -f "$folder/complexcalc/uninstall.exe" ] || continue
+    "$wine" "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  done
+  local left
+  left=$(leftovers)
+  [ -z "$left" ] || { echo "after the installer's pages, the uninstaller left $left" >&2; return 1; }
+  tr -d '\r' <"$work/pages.log" | tail -n 1
+}
+summary_pages=$(pages_check) || status=1
+
 [ "$status" -eq 0 ] || fail "the Windows program or its installer failed a check (above)"
-passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user"
+passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $summary_stop checks in a full-stop locale, $summary_comma in a comma locale; installed, started and uninstalled for all users and per user; the installer's pages in Russian: $summary_pages checks"
