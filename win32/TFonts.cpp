@@ -6,6 +6,17 @@
 
 namespace complexcalc::win32 {
 
+namespace {
+
+// One device context to measure texts in, kept for the program's life: a screen DC got and
+// released for each text costs Wine several server calls.
+HDC MeasuringDc() {
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
+}  // namespace
+
 TFonts::TFonts(const TScale& scale) : scale_(scale) {
     NONCLIENTMETRICSW metrics{};
     if (TDpi::NonClientMetrics(metrics, scale.Dpi())) {
@@ -40,7 +51,7 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     std::vector<std::wstring> texts = samples;
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-    HDC dc = GetDC(nullptr);
+    HDC dc = MeasuringDc();
     HGDIOBJ old = nullptr;
     HFONT fitting = nullptr;
     // Character heights, from the default one down to the smallest that is still legible.
@@ -58,17 +69,15 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
         if (fits) fitting = font;
     }
     if (old != nullptr) SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return fitting != nullptr ? fitting : Make(-scale_(7));
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
     SIZE size{0, 0};
-    HDC dc = GetDC(nullptr);
+    HDC dc = MeasuringDc();
     HGDIOBJ old = SelectObject(dc, font);
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     return size;
 }
 

@@ -26,15 +26,23 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     : row_(row), model_(model) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A one-pixel border and no margins leave the digits the most room.
-    edit_ = CreateWindowExW(
-        0, WC_EDITW, Widen(model_.Text()).c_str(),
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))), instance, nullptr);
+    const RECT edit = EditBounds(scale);
+    edit_ = CreateWindowExW(0, WC_EDITW, Widen(model_.Text()).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+                            edit.left, edit.top, edit.right - edit.left, edit.bottom - edit.top,
+                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
+                            instance, nullptr);
     // The arrows are no tab stop and have no buddy: their clicks reach the model, which
     // rewrites the text itself.
-    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(ArrowsId(row))),
+    const RECT arrows = ArrowsBounds(scale);
+    upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, arrows.left,
+                              arrows.top, arrows.right - arrows.left, arrows.bottom - arrows.top,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ArrowsId(row))),
                               instance, nullptr);
+    // The up-down control adjusts the width it is made at (Wine's widens an odd one by a
+    // pixel); it keeps the one it is moved to.
+    SetWindowPos(upDown_, nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
+                 arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
     // One step per notification, however long an arrow is held.
     UDACCEL accel{0, 1};
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
@@ -42,8 +50,12 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     SendMessageW(upDown_, UDM_SETRANGE32, 0, 100);
     // The model limits the length; the edit itself never cuts a text.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(edit_, EditProc, 1, reinterpret_cast<DWORD_PTR>(this));
-    Place(scale);
+    // Subclassed through the window's own procedure and data, which Wine keeps in the process:
+    // a comctl32 subclass looks itself up in a window property, a server call per message.
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    editProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
 }
 
 TOOLINFOW TNumberField::Tool() const {
@@ -111,17 +123,29 @@ void TNumberField::MarkCut() {
 }
 
 TNumberField::~TNumberField() {
-    RemoveWindowSubclass(edit_, EditProc, 1);
+    SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
+}
+
+RECT TNumberField::EditBounds(const TScale& scale) const {
+    const form::Bounds& b = row_.bounds;
+    return {scale(b.left), scale(b.top), scale(b.left) + scale(b.width) - scale(kArrowsWidth),
+            scale(b.top) + scale(b.height)};
+}
+
+RECT TNumberField::ArrowsBounds(const TScale& scale) const {
+    const form::Bounds& b = row_.bounds;
+    return {scale(b.left) + scale(b.width) - scale(kArrowsWidth), scale(b.top),
+            scale(b.left) + scale(b.width), scale(b.top) + scale(b.height)};
 }
 
 void TNumberField::Place(const TScale& scale) {
-    const form::Bounds& b = row_.bounds;
-    const int arrows = scale(kArrowsWidth);
-    const int width = scale(b.width);
-    SetWindowPos(edit_, nullptr, scale(b.left), scale(b.top), width - arrows, scale(b.height),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(upDown_, nullptr, scale(b.left) + width - arrows, scale(b.top), arrows,
-                 scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT edit = EditBounds(scale);
+    const RECT arrows = ArrowsBounds(scale);
+    SetWindowPos(edit_, nullptr, edit.left, edit.top, edit.right - edit.left,
+                 edit.bottom - edit.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(upDown_, nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
+                 arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
 }
 
@@ -220,33 +244,31 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_KILLFOCUS: {
             if (model_.FocusLost()) Show();
             SendMessageW(edit_, EM_SETSEL, 0, 0);
-            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
             UpdateToolTip();
             InvalidateRect(edit_, nullptr, TRUE);
             return result;
         }
         case WM_SETFOCUS: {
-            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
             UpdateToolTip();
             InvalidateRect(edit_, nullptr, TRUE);
             return result;
         }
         case WM_PAINT: {
-            const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
+            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
             MarkCut();
             return result;
         }
         default:
             break;
     }
-    return DefSubclassProc(edit_, message, wParam, lParam);
+    return CallWindowProcW(editProc_, edit_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR, DWORD_PTR self) {
-    auto* field = reinterpret_cast<TNumberField*>(self);
-    if (field == nullptr || field->edit_ != edit)
-        return DefSubclassProc(edit, message, wParam, lParam);
+LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* field = reinterpret_cast<TNumberField*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    if (field == nullptr) return DefWindowProcW(edit, message, wParam, lParam);
     LRESULT result = 0;
     // No error unwinds through the edit control's frames: it goes to the error dialog.
     form::Guard([&] { result = field->OnEditMessage(message, wParam, lParam); },

@@ -32,6 +32,7 @@ class TNumberField {
     // The width in pixels that the edit has for its text.
     int TextWidth() const;
     void SetFont(HFONT font);
+    // The edit and its arrows at their places for `scale`.
     void Place(const TScale& scale);
 
     // The edit's EN_CHANGE: the user's edit reaches the model.
@@ -40,9 +41,10 @@ class TNumberField {
     void Step(int steps);
 
   private:
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    RECT EditBounds(const TScale& scale) const;
+    RECT ArrowsBounds(const TScale& scale) const;
     void Typed(wchar_t unit);
     void Paste();
     void Show();
@@ -56,6 +58,7 @@ class TNumberField {
     const form::ControlRow& row_;
     form::NumberField& model_;
     HWND edit_ = nullptr;
+    WNDPROC editProc_ = nullptr;  // the edit control's own procedure
     HWND upDown_ = nullptr;
     HWND toolTip_ = nullptr;
     std::wstring toolTipText_;

@@ -24,11 +24,15 @@ TResultLine::TResultLine(HWND parent, int id, std::function<std::string()> copie
         0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | ES_NOHIDESEL, 0, 0,
         0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
-    SetWindowSubclass(edit_, Proc, 1, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed through the window's own procedure and data, as the fields are.
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    editProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
 }
 
 TResultLine::~TResultLine() {
-    RemoveWindowSubclass(edit_, Proc, 1);
+    SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
 }
 
 void TResultLine::ShowMenu(POINT at) {
@@ -48,12 +52,11 @@ void TResultLine::ShowMenu(POINT at) {
     if (chosen == kSelectAll) SendMessageW(edit_, EM_SETSEL, 0, -1);
 }
 
-LRESULT CALLBACK TResultLine::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) {
-    auto* line = reinterpret_cast<TResultLine*>(self);
-    if (line == nullptr || message != WM_CONTEXTMENU) {
-        return DefSubclassProc(edit, message, wParam, lParam);
-    }
+LRESULT CALLBACK TResultLine::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* line = reinterpret_cast<TResultLine*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
+    if (line == nullptr) return DefWindowProcW(edit, message, wParam, lParam);
+    if (message != WM_CONTEXTMENU)
+        return CallWindowProcW(line->editProc_, edit, message, wParam, lParam);
     // No error unwinds through the edit control's frames: it goes to the error dialog.
     form::Guard(
         [&] {

@@ -20,11 +20,11 @@ class TResultLine {
     HWND Handle() const noexcept { return edit_; }
 
   private:
-    static LRESULT CALLBACK Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                 DWORD_PTR self);
+    static LRESULT CALLBACK Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     void ShowMenu(POINT at);
 
     HWND edit_ = nullptr;
+    WNDPROC editProc_ = nullptr;  // the edit control's own procedure
     std::function<std::string()> copied_;
 };
 

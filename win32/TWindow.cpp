@@ -106,21 +106,29 @@ void TWindow::CreateControls() {
     fields_.resize(count);
     lines_.clear();
     lines_.resize(count);
+    fonts_ = std::make_unique<TFonts>(scale_);
+    // Each control is made at its place, in its font and with its text: none is moved or
+    // redrawn before the window first shows.
     for (std::size_t i = 0; i < count; ++i) {
         const form::ControlRow& row = form::kControls[i];
+        const form::Bounds& b = row.bounds;
         const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row)));
         const std::wstring caption = Widen(row.caption);
+        HFONT font = fonts_->OfHeight(row.fontHeight);
         switch (row.kind) {
             case form::ControlKind::resultLabel:
                 lines_[i] = std::make_unique<TResultLine>(
                     window_, ControlId(row), [this, i] { return model_.CopiedLine(i); });
                 controls_[i] = lines_[i]->Handle();
                 break;
-            case form::ControlKind::label:
+            case form::ControlKind::label: {
+                const SIZE size = TextExtent(font, caption);
                 controls_[i] = CreateWindowExW(
-                    0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0,
-                    0, 0, 0, window_, id, instance, nullptr);
+                    0, WC_STATICW, caption.c_str(),
+                    WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, scale_(b.left),
+                    scale_(b.top), size.cx, size.cy, window_, id, instance, nullptr);
                 break;
+            }
             case form::ControlKind::realField:
             case form::ControlKind::integerField:
                 fields_[i] = std::make_unique<TNumberField>(window_, row, model_.Field(i), scale_);
@@ -129,8 +137,9 @@ void TWindow::CreateControls() {
             case form::ControlKind::list:
                 controls_[i] = CreateWindowExW(
                     0, WC_COMBOBOXW, L"",
-                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
-                    window_, id, instance, nullptr);
+                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                    scale_(b.left), scale_(b.top), scale_(b.width), ListHeight(row), window_, id,
+                    instance, nullptr);
                 for (std::string_view item : row.items) {
                     SendMessageW(controls_[i], CB_ADDSTRING, 0,
                                  reinterpret_cast<LPARAM>(Widen(item).c_str()));
@@ -140,15 +149,38 @@ void TWindow::CreateControls() {
             case form::ControlKind::button:
                 controls_[i] = CreateWindowExW(0, WC_BUTTONW, caption.c_str(),
                                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                               0, 0, 0, 0, window_, id, instance, nullptr);
+                                               scale_(b.left), scale_(b.top), scale_(b.width),
+                                               scale_(b.height), window_, id, instance, nullptr);
                 break;
         }
+        if (fields_[i]) continue;
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (row.kind == form::ControlKind::list) FitListHeight(i);
+        if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
-    PlaceControls();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (IsLabel(form::kControls[i].kind)) ShowCaption(i, Widen(form::kControls[i].caption));
-    }
+    FitFieldFont();
     OrderTabStops();
+}
+
+int TWindow::ListHeight(const form::ControlRow& row) const {
+    // The closed list keeps its designed height; the drop-down part holds every item.
+    return scale_(row.bounds.height) + static_cast<int>(row.items.size()) * scale_(row.itemHeight) +
+           scale_(4);
+}
+
+void TWindow::FitListHeight(std::size_t row) {
+    // The items at their designed height, and the closed list's field grown or shrunk until
+    // the closed list is as high as designed.
+    HWND list = controls_[row];
+    const form::ControlRow& control = form::kControls[row];
+    SendMessageW(list, CB_SETITEMHEIGHT, 0, scale_(control.itemHeight));
+    RECT closed{};
+    GetWindowRect(list, &closed);
+    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const int difference = scale_(control.bounds.height) - (closed.bottom - closed.top);
+    if (field != CB_ERR && field + difference > 0) {
+        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + difference);
+    }
 }
 
 void TWindow::PlaceControls() {
@@ -165,21 +197,9 @@ void TWindow::PlaceControls() {
         SendMessageW(controls_[i], WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonts_->OfHeight(row.fontHeight)), FALSE);
         if (row.kind == form::ControlKind::list) {
-            // The closed list keeps its designed height; the drop-down part holds every item.
-            const int items = static_cast<int>(row.items.size());
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
-                         scale_(b.height) + items * scale_(row.itemHeight) + scale_(4),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(controls_[i], CB_SETITEMHEIGHT, 0, scale_(row.itemHeight));
-            RECT closed{};
-            GetWindowRect(controls_[i], &closed);
-            const LRESULT field =
-                SendMessageW(controls_[i], CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-            const int difference = scale_(b.height) - (closed.bottom - closed.top);
-            if (field != CB_ERR && field + difference > 0) {
-                SendMessageW(controls_[i], CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                             field + difference);
-            }
+                         ListHeight(row), SWP_NOZORDER | SWP_NOACTIVATE);
+            FitListHeight(i);
         } else if (!IsLabel(row.kind)) {
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -42,7 +42,11 @@ class TWindow {
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    // Every control again at its place and in its font for the current scale.
     void PlaceControls();
+    // The list's height with its drop-down part open, and its closed height fitted.
+    int ListHeight(const form::ControlRow& row) const;
+    void FitListHeight(std::size_t row);
     void OrderTabStops();
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);

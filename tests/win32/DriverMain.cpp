@@ -663,8 +663,10 @@ void CheckPlacedAt144(TProgram& p, TProgram& at96, const char* when) {
           "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
     for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
         const RECT r = p.Bounds(p.Control(row.name));
-        Check(placed(row), "%s: %.*s at 144 DPI is at %ld,%ld to %ld,%ld", when,
-              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom);
+        const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
+        Check(placed(row), "%s: %.*s at 144 DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when,
+              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom,
+              a.right, a.bottom);
         const LONG before = FontHeight(at96.Control(row.name));
         const LONG after = FontHeight(p.Control(row.name));
         Check(std::abs(after) >= std::abs(before) * 14 / 10,
