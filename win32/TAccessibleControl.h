@@ -17,8 +17,7 @@ class TAccessibleControl final : public IAccessible, public IOleWindow {
     struct Texts {
         std::wstring name;  // empty: the control's own text when asked (a label's caption)
         std::wstring description;
-        // The value is the control's text: a field's, the list's selected item, a result line.
-        bool textIsValue = false;
+        bool textIsValue = false;  // the value is the control's text, not the standard one
         // Its MSAA role; the standard object gives the client area's to some controls (Wine).
         long role = ROLE_SYSTEM_CLIENT;
     };

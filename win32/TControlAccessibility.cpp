@@ -35,10 +35,7 @@ TControlAccessibility::TControlAccessibility(HWND control, const form::ControlRo
     : control_(control),
       texts_{.name = Widen(row.accessibleName),
              .description = Widen(row.accessibleDescription),
-             .textIsValue = row.kind == form::ControlKind::realField ||
-                            row.kind == form::ControlKind::integerField ||
-                            row.kind == form::ControlKind::list ||
-                            row.kind == form::ControlKind::resultLabel,
+             .textIsValue = row.kind == form::ControlKind::list,
              .role = RoleOf(row.kind)} {
     SetWindowSubclass(control_, Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }

@@ -798,7 +798,9 @@ void ResultAnnouncements() {
                                 received[0].child == CHILDID_SELF;
             Check(onLine, "press %d of %s: %d live region events, the first on %s, object %ld",
                   press + 1, panel.button, static_cast<int>(received.size()),
-                  received.empty() || received[0].window != line ? "another window" : panel.line,
+                  received.empty()             ? "none"
+                  : received[0].window != line ? "another window"
+                                               : panel.line,
                   received.empty() ? 0L : static_cast<long>(received[0].object));
             const AccessibleReading read = ReadAccessible(line);
             Check(read.name == panel.lines[press] && read.value == panel.lines[press],
