@@ -1,6 +1,7 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
 // checks what it shows: the start state, both commands, the field cases and rules, the error
-// dialog, the keyboard, the regional separator and its change at run time.
+// dialog, the keyboard, the regional separator and its change at run time, and what a screen
+// reader reads of it from outside its process.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
