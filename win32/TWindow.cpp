@@ -158,6 +158,14 @@ void TWindow::CreateControls() {
         if (row.kind == form::ControlKind::list) FitListHeight(i);
         if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
+    accessibility_.clear();
+    liveRegions_.clear();
+    liveRegions_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        accessibility_.push_back(
+            std::make_unique<TControlAccessibility>(controls_[i], form::kControls[i]));
+        if (lines_[i]) liveRegions_[i] = std::make_unique<TLiveRegion>(controls_[i]);
+    }
     FitFieldFont();
     OrderTabStops();
 }
@@ -263,6 +271,8 @@ void TWindow::Press(std::size_t row) {
     // An arithmetic error leaves through here to the guard, the label unchanged.
     const form::ShownLine shown = model_.Press(row);
     ShowCaption(shown.row, Widen(shown.line));
+    // Spoken while the focus stays on the button, the same line again too.
+    if (liveRegions_[shown.row]) liveRegions_[shown.row]->Announce();
 }
 
 void TWindow::OnCommand(int id, int code) {

@@ -9,7 +9,9 @@
 #include "form/ControlRow.h"
 #include "form/WindowModel.h"
 #include "platform/RegionalSettings.h"
+#include "win32/TControlAccessibility.h"
 #include "win32/TFonts.h"
+#include "win32/TLiveRegion.h"
 #include "win32/TNumberField.h"
 #include "win32/TResultLine.h"
 #include "win32/TScale.h"
@@ -65,6 +67,8 @@ class TWindow {
     std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
+    std::vector<std::unique_ptr<TControlAccessibility>> accessibility_;  // by row
+    std::vector<std::unique_ptr<TLiveRegion>> liveRegions_;  // by row; the result lines only
 };
 
 }  // namespace complexcalc::win32

@@ -1,11 +1,14 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
 // checks what it shows: the start state, both commands, the field cases and rules, the error
-// dialog, the keyboard, the regional separator and its change at run time.
+// dialog, the keyboard, the regional separator and its change at run time, and what a screen
+// reader reads of it from outside its process.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +20,10 @@
 #include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
 #include "tests/cases/FieldCases.h"
+#include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TWinEventRecorder.h"
 #include "win32/Utf.h"
 #include "win32/resources/resource.h"
 
@@ -698,6 +703,148 @@ void MonitorDpi() {
           TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
+// The role a screen reader announces for each kind of control: a result line is a read-only
+// text, which can be selected.
+long RoleOf(complexcalc::form::ControlKind kind) {
+    using complexcalc::form::ControlKind;
+    switch (kind) {
+        case ControlKind::label:
+            return ROLE_SYSTEM_STATICTEXT;
+        case ControlKind::resultLabel:
+        case ControlKind::realField:
+        case ControlKind::integerField:
+            return ROLE_SYSTEM_TEXT;
+        case ControlKind::list:
+            return ROLE_SYSTEM_COMBOBOX;
+        case ControlKind::button:
+            return ROLE_SYSTEM_PUSHBUTTON;
+    }
+    return 0;
+}
+
+// Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
+bool TabTo(TProgram& p, std::string_view name) {
+    for (int i = 0; i < 12 && p.Focus() != p.Control(name); ++i) p.Key(VK_TAB);
+    return p.Focus() == p.Control(name);
+}
+
+// EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, newer than the headers this driver is built with.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+
+// What a screen reader reads of every control from outside the program: the layout's name and
+// description, the role of its kind, a field's value.
+void AccessibleControls() {
+    using complexcalc::form::ControlKind;
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+        const std::string_view n = row.name;
+        const int length = static_cast<int>(n.size());
+        HWND control = p.Control(n);
+        const AccessibleReading read = ReadAccessible(control);
+        if (!Check(read.found, "%.*s has no accessible object", length, n.data())) continue;
+        // Without a name of its own a control is named by its text: a label's caption, the
+        // list's first item, selected at start; a result line has none yet.
+        std::string name(row.accessibleName);
+        if (name.empty()) name = row.kind == ControlKind::list ? row.items.front() : row.caption;
+        Check(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
+              read.name.c_str(), name.c_str());
+        Check(read.description == row.accessibleDescription,
+              "%.*s is described as \"%s\", not \"%.*s\"", length, n.data(),
+              read.description.c_str(), static_cast<int>(row.accessibleDescription.size()),
+              row.accessibleDescription.data());
+        Check(read.role == RoleOf(row.kind), "%.*s has the role \"%s\", not \"%s\"", length,
+              n.data(), RoleText(read.role).c_str(), RoleText(RoleOf(row.kind)).c_str());
+        const bool field =
+            row.kind == ControlKind::realField || row.kind == ControlKind::integerField;
+        if (field || row.kind == ControlKind::resultLabel) {
+            Check(read.value == TProgram::Text(control), "%.*s has the value \"%s\", not \"%s\"",
+                  length, n.data(), read.value.c_str(), TProgram::Text(control).c_str());
+            Check(((read.state & STATE_SYSTEM_READONLY) != 0) == !field, "%.*s is %sread-only",
+                  length, n.data(), field ? "" : "not ");
+        }
+        // The labels and lines stay out of the tab order.
+        const bool tabStop = (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0;
+        Check(tabStop == (row.tabOrder != complexcalc::form::ControlRow::kNoTabStop),
+              "%.*s is %sa tab stop", length, n.data(), tabStop ? "" : "not ");
+    }
+    // A field's value is what the user typed; the list's follows its selection.
+    p.TypeInto("numArg2", Widen(Local("-2.5")));
+    const std::string typed = ReadAccessible(p.Control("numArg2")).value;
+    Check(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
+    Select(p, 2);
+    const AccessibleReading list = ReadAccessible(p.Control("cmbOp"));
+    Check(list.name == "*" && list.value == "*", "cmbOp with * selected reads \"%s\", \"%s\"",
+          list.name.c_str(), list.value.c_str());
+}
+
+// Each press announces its panel's line once, a repeated one again, while the button keeps the
+// focus; the line then reads as the new one.
+void ResultAnnouncements() {
+    const struct {
+        const char* field;
+        const wchar_t* inputs[3];
+        const char* button;
+        const char* line;
+        const char* lines[3];
+    } panels[] = {
+        {"numAbs1",
+         {L"5", L"5", L"6"},
+         "btnRes1",
+         "lbRes1",
+         {"5+0i = 5*(cos(0) + sin(0))", "5+0i = 5*(cos(0) + sin(0))",
+          "6+0i = 6*(cos(0) + sin(0))"}},
+        {"numAbs3",
+         {L"4", L"4", L"9"},
+         "btnRes2",
+         "lbRes2",
+         {"2+0i = 2*(cos(0) + sin(0))", "2+0i = 2*(cos(0) + sin(0))",
+          "3+0i = 3*(cos(0) + sin(0))"}},
+    };
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    TWinEventRecorder events(kLiveRegionChanged, p.ProcessId());
+    if (!Check(events.Hooked(), "no hook for the live region's events")) return;
+    for (const auto& panel : panels) {
+        HWND line = p.Control(panel.line);
+        for (int press = 0; press < 3; ++press) {
+            if (press == 0 || panel.inputs[press] != std::wstring_view(panel.inputs[press - 1])) {
+                p.TypeInto(panel.field, panel.inputs[press]);
+                if (!Check(TabTo(p, panel.button), "Tab does not reach %s", panel.button)) return;
+            }
+            events.Clear();
+            p.Key(VK_SPACE);
+            const auto& received = events.WaitFor(1);
+            const bool onLine = received.size() == 1 && received[0].window == line &&
+                                received[0].object == OBJID_CLIENT &&
+                                received[0].child == CHILDID_SELF;
+            Check(onLine, "press %d of %s: %d live region events, the first on %s, object %ld",
+                  press + 1, panel.button, static_cast<int>(received.size()),
+                  received.empty()             ? "none"
+                  : received[0].window != line ? "another window"
+                                               : panel.line,
+                  received.empty() ? 0L : static_cast<long>(received[0].object));
+            const AccessibleReading read = ReadAccessible(line);
+            Check(read.name == panel.lines[press] && read.value == panel.lines[press],
+                  "press %d of %s: %s reads \"%s\", \"%s\"", press + 1, panel.button, panel.line,
+                  read.name.c_str(), read.value.c_str());
+            Check(p.Focus() == p.Control(panel.button), "press %d of %s moved the focus", press + 1,
+                  panel.button);
+        }
+    }
+}
+
+void ScreenReader() {
+    // The driver reads the program's accessible objects through COM, as a screen reader does.
+    if (!Check(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)),
+               "no COM apartment for the driver")) {
+        return;
+    }
+    AccessibleControls();
+    ResultAnnouncements();
+    CoUninitialize();
+}
+
 // A string of the program's version resource, in its Russian UTF-16 block.
 std::string VersionString(const std::wstring& file, const wchar_t* name) {
     DWORD ignored = 0;
@@ -762,6 +909,7 @@ int wmain(int argc, wchar_t** argv) {
         {"dpi change", DpiChange},
         {"monitor dpi", MonitorDpi},
         {"cut text", CutText},
+        {"screen reader", ScreenReader},
     };
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;

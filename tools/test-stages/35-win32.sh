@@ -21,8 +21,8 @@ log="$out/stage.log"
 
 # Every DLL it imports must be one that Windows itself ships.
 imports=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" | awk '/DLL Name:/ {print $3}')
-unexpected=$(grep -viE '^(kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|uxtheme)\.dll$' \
-  <<<"$imports" || true)
+shipped='kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleacc|oleaut32|uxtheme'
+unexpected=$(grep -viE "^($shipped)\.dll\$" <<<"$imports" || true)
 [ -z "$unexpected" ] || fail "complexcalc.exe imports DLLs that Windows does not ship: $unexpected"
 
 # Every function it imports must exist on Windows 7 SP1: the list holds only such functions.
