@@ -1,6 +1,12 @@
-// The yardstick of the Windows start-up benchmark: an empty Win32 window of the calculator's
-// client size at its place, built with the same toolchain and options.
+// The yardsticks of the Windows start-up benchmark: an empty Win32 window of the calculator's
+// client size at its place, built with the same toolchain and options; built THEMED, the same
+// window with the program's manifest and the common controls of the system's visual styles
+// loaded, which every themed Win32 program pays for before its first control.
 #include <windows.h>
+
+#ifdef THEMED
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -15,6 +21,10 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+#ifdef THEMED
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&classes);
+#endif
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = Proc;
