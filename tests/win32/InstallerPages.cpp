@@ -24,29 +24,6 @@ constexpr std::string_view kName = "Калькулятор комплексны�
 // The installer's own buttons, as in every NSIS page.
 constexpr int kNextButton = 1;
 
-// The visible installer page of `process`: its top-level dialog.
-HWND InstallerWindow(DWORD process) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search{process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == s->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // A window's text without the spaces NSIS pads some texts with at their end.
 std::string Trimmed(HWND window) {
     std::string text = TProgram::Text(window);
@@ -132,8 +109,11 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     HWND page = nullptr;
-    Check(TProgram::WaitFor([&] { return (page = InstallerWindow(setup.dwProcessId)) != nullptr; },
-                            20000),
+    Check(TProgram::WaitFor(
+              [&] {
+                  return (page = TProgram::FindTopLevel(setup.dwProcessId, L"#32770")) != nullptr;
+              },
+              20000),
           "the installer showed no page");
     if (page != nullptr) {
         Check(Trimmed(page) == "Установка программы «Калькулятор комплексных чисел»",

@@ -18,8 +18,9 @@ void SendKey(WORD key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
-// The first visible top-level window of `process` whose class is `className`.
-HWND FindTopLevel(DWORD process, const wchar_t* className) {
+}  // namespace
+
+HWND TProgram::FindTopLevel(DWORD process, const wchar_t* className) {
     struct Search {
         DWORD process;
         const wchar_t* className;
@@ -42,8 +43,6 @@ HWND FindTopLevel(DWORD process, const wchar_t* className) {
         reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
-
-}  // namespace
 
 TProgram::TProgram(const std::wstring& executable) {
     STARTUPINFOW startup{};

@@ -44,6 +44,8 @@ class TProgram {
     void TypeInto(std::string_view field, std::wstring_view text);
     void Paste(std::string_view field, std::wstring_view text);
 
+    // The first visible top-level window of `process` whose class is `className`.
+    static HWND FindTopLevel(DWORD process, const wchar_t* className);
     // Waits up to `milliseconds` for `done`; returns whether it came true.
     static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
     // Lets the program handle what was sent to it before a check that nothing changed.
