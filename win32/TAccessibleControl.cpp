@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "win32/AccessibilityFunctions.h"
 #include "win32/WindowText.h"
 
 namespace complexcalc::win32 {
@@ -17,7 +18,8 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
     if (out == nullptr) return E_INVALIDARG;
     *out = nullptr;
     if (text.empty()) return S_FALSE;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    if (Accessibility().sysAllocStringLen == nullptr) return E_OUTOFMEMORY;
+    *out = Accessibility().sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -25,8 +27,9 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
 
 TAccessibleControl* TAccessibleControl::Create(HWND control, Texts texts) {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))) ||
+    if (Accessibility().createStdAccessibleObject == nullptr ||
+        FAILED(Accessibility().createStdAccessibleObject(
+            control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))) ||
         standard == nullptr) {
         return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "win32/AccessibilityFunctions.h"
 #include "win32/Utf.h"
 
 namespace complexcalc::win32 {
@@ -65,6 +66,9 @@ LRESULT CALLBACK TControlAccessibility::Proc(HWND control, UINT message, WPARAM 
     if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
         return CallWindowProcW(accessibility->previous_, control, message, wParam, lParam);
     }
+    if (Accessibility().lresultFromObject == nullptr) {
+        return CallWindowProcW(accessibility->previous_, control, message, wParam, lParam);
+    }
     TAccessibleControl* object = nullptr;
     // No error unwinds through the system's frames: without an object of its own (no memory
     // for its texts, no standard object) the control answers as it would have.
@@ -76,8 +80,8 @@ LRESULT CALLBACK TControlAccessibility::Proc(HWND control, UINT message, WPARAM 
     if (object == nullptr) {
         return CallWindowProcW(accessibility->previous_, control, message, wParam, lParam);
     }
-    const LRESULT result =
-        LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    const LRESULT result = Accessibility().lresultFromObject(__uuidof(IAccessible), wParam,
+                                                             static_cast<IAccessible*>(object));
     object->Release();
     return result;
 }

@@ -1,5 +1,7 @@
 #include "win32/TLiveRegion.h"
 
+#include "win32/AccessibilityFunctions.h"
+
 namespace complexcalc::win32 {
 
 namespace {
@@ -20,6 +22,7 @@ void TLiveRegion::MarkLive() {
     // Set before the first announcement, which makes a screen reader read it, and not at start,
     // where the annotation service would cost every start its load.
     marked_ = true;
+    Accessibility();  // the thread's apartment, which the service needs
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
         services_ = nullptr;

@@ -1,27 +1,11 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
 #include "win32/TErrorDialog.h"
 #include "win32/TWindow.h"
-
-namespace {
-
-// The thread's COM apartment, through which screen readers get the controls' accessible objects.
-struct ComApartment {
-    ComApartment() : entered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (entered) CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    bool entered;
-};
-
-}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace complexcalc;
@@ -32,7 +16,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                                  ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
     InitCommonControlsEx(&classes);
 
-    const ComApartment apartment;
     win32::TWindow window(instance, *settings, separators);
     ShowWindow(window.Handle(), show);
     UpdateWindow(window.Handle());
