@@ -10,6 +10,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -911,6 +912,12 @@ int wmain(int argc, wchar_t** argv) {
         {"cut text", CutText},
         {"screen reader", ScreenReader},
     };
+    // A group name that matches none would run no check and pass.
+    if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),
+                                      [&](const auto& group) { return only == group.name; })) {
+        std::fprintf(stderr, "no group named \"%s\"\n", only.c_str());
+        return 2;
+    }
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
