@@ -41,11 +41,10 @@ HGLOBAL Memory(std::size_t bytes, Fill fill) {
 
 }  // namespace
 
-bool PutClipboardText(std::wstring_view text, bool terminated) {
-    const std::size_t bytes = (text.size() + (terminated ? 1 : 0)) * sizeof(wchar_t);
-    return Put(CF_UNICODETEXT, Memory(bytes, [&](char* to) {
+bool PutClipboardText(std::wstring_view text) {
+    return Put(CF_UNICODETEXT, Memory((text.size() + 1) * sizeof(wchar_t), [&](char* to) {
                    std::memcpy(to, text.data(), text.size() * sizeof(wchar_t));
-                   if (terminated) std::memset(to + text.size() * sizeof(wchar_t), 0, 2);
+                   std::memset(to + text.size() * sizeof(wchar_t), 0, sizeof(wchar_t));
                }));
 }
 

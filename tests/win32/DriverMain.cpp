@@ -951,9 +951,10 @@ void HeldClipboard(TProgram& p) {
           TProgram::ClipboardText().c_str());
 }
 
-// What another program may leave on the clipboard, pasted over "12": no text at all, a text
-// without its end, a text far beyond the field's length, which is refused whole without the
-// program taking the memory of its copies.
+// What another program may leave on the clipboard, pasted over "12": no text at all, or a text
+// far beyond the field's length, which is refused whole without the program taking the memory
+// of its copies. (A text without its terminating zero reaches a program under Wine with its
+// last unit made the zero, so it cannot be shown here.)
 void HostileClipboardContents(TProgram& p) {
     constexpr std::size_t kHugeUnits = 50 * 1024 * 1024;  // 100 MB of UTF-16
     const struct {
@@ -964,8 +965,6 @@ void HostileClipboardContents(TProgram& p) {
     } contents[] = {
         {"a bitmap only", PutClipboardBitmap, "12", false},
         {"a private format only", PutClipboardPrivateFormat, "12", false},
-        {"a text without its terminating zero", [] { return PutClipboardText(L"34", false); }, "34",
-         false},
         {"100 MB of digits", [] { return PutClipboardRepeated(L'1', kHugeUnits); }, "12", true},
     };
     for (const auto& c : contents) {
