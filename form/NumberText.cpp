@@ -27,7 +27,12 @@ std::optional<double> ParseNumber(std::string_view text, const complex::DecimalS
     const std::string_view separator = decimal.text();
 
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    // A blank that is the separator itself starts the fraction: " 25" is 0.25 where the
+    // separator is a space, as ".25" is where it is a full stop.
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t') &&
+           text.substr(i, separator.size()) != separator) {
+        ++i;
+    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 

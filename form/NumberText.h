@@ -9,9 +9,10 @@
 
 namespace complexcalc::form {
 
-// Reads the text of a numeric field: optional leading spaces or tabs, an optional sign,
-// digits with at most one `decimal` separator (one digit at least), an optional exponent
-// ("e"/"E", optional sign, digits) and nothing after it. A text containing `thousands`
+// Reads the text of a numeric field: optional leading spaces or tabs (a blank that is the
+// separator starts the fraction instead), an optional sign, digits with at most one `decimal`
+// separator (one digit at least), an optional exponent ("e"/"E", optional sign, digits) and
+// nothing after it. A text containing `thousands`
 // (when not empty), or a "." while the separator is another character, is no number.
 // Magnitudes beyond the double range give the largest finite double (never an infinity),
 // tiny ones give zero. Pure: no locale, no global state.

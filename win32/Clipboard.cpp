@@ -1,5 +1,6 @@
 #include "win32/Clipboard.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace complexcalc::win32 {
@@ -21,6 +22,23 @@ bool CopyToClipboard(HWND owner, std::wstring_view text) {
     CloseClipboard();
     if (!taken) GlobalFree(memory);
     return taken;
+}
+
+std::optional<std::wstring> ClipboardText(HWND owner, std::size_t longest) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Only as far as the limit is looked at: a longer text is not measured, nor copied.
+            const std::size_t held = GlobalSize(data) / sizeof(wchar_t);
+            const wchar_t* end = units + std::min(held, longest + 1);
+            const wchar_t* zero = std::find(units, end, L'\0');
+            if (zero - units <= static_cast<std::ptrdiff_t>(longest)) text.emplace(units, zero);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
 }
 
 }  // namespace complexcalc::win32

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/ErrorGuard.h"
+#include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
 #include "win32/TErrorDialog.h"
 #include "win32/TFonts.h"
@@ -204,15 +205,12 @@ void TNumberField::Typed(wchar_t unit) {
 }
 
 void TNumberField::Paste() {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit_)) return;
-    std::wstring pasted;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-            pasted = text;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
+    // A character takes two units at most: a text of more units than twice the field's length
+    // would be refused below, so it is refused before a copy of it is made.
+    const std::optional<std::wstring> clipboard =
+        ClipboardText(edit_, 2 * form::NumberField::kMaxLength);
+    if (!clipboard) return;
+    const std::wstring& pasted = *clipboard;
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));

@@ -284,6 +284,9 @@ void TWindow::OnCommand(int id, int code) {
     } else if (control.kind == form::ControlKind::list && code == CBN_SELCHANGE) {
         model_.SelectOperation(static_cast<int>(SendMessageW(controls_[row], CB_GETCURSEL, 0, 0)));
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
+        // The error dialog disables the window: a press that still arrives (another program's
+        // BM_CLICK, a screen reader's default action) would compute under it, or open another.
+        if (!IsWindowEnabled(window_)) return;
         if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
         if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
     }

@@ -18,6 +18,8 @@ const complex::DecimalSeparator kPoint;
 const complex::DecimalSeparator kComma(",");
 // U+066B ARABIC DECIMAL SEPARATOR: a separator of more than one byte.
 const complex::DecimalSeparator kArabic("\xD9\xAB");
+// A space, as a user's regional settings may make the separator.
+const complex::DecimalSeparator kSpace(" ");
 
 struct ParseCase {
     const char* name;
@@ -48,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ParseCase{"zero", "0", kPoint, "", 0.0}, ParseCase{"integer", "42", kPoint, "", 42.0},
         ParseCase{"leading_blanks", " \t 12", kPoint, "", 12.0},
+        ParseCase{"space_separator_first", " 25", kSpace, "", 0.25},
+        ParseCase{"space_separator_after_a_tab", "\t 25", kSpace, "", 0.25},
+        ParseCase{"space_separator_twice", "  25", kSpace, "", std::nullopt},
+        ParseCase{"space_separator_inside", "2 5", kSpace, "", 2.5},
         ParseCase{"plus_sign", "+5", kPoint, "", 5.0},
         ParseCase{"minus_sign", "-7", kPoint, "", -7.0},
         ParseCase{"point_fraction", "3.15", kPoint, "", 3.15},

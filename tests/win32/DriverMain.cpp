@@ -1,7 +1,8 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
 // checks what it shows: the start state, both commands, the field cases and rules, the error
-// dialog, the keyboard, the regional separator and its change at run time, and what a screen
-// reader reads of it from outside its process.
+// dialog, the keyboard, the regional separator and its change at run time, what a screen
+// reader reads of it from outside its process, and how it bears hostile regional settings,
+// clipboards, and events while its error dialog is open.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
@@ -23,6 +24,11 @@
 #include "tests/cases/FieldCases.h"
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/ClipboardContents.h"
+#include "tests/win32/HostileSettings.h"
+#include "tests/win32/PeakWorkingSet.h"
+#include "tests/win32/ReadableText.h"
+#include "tests/win32/TClipboardHold.h"
 #include "tests/win32/TProgram.h"
 #include "tests/win32/TWinEventRecorder.h"
 #include "win32/Utf.h"
@@ -363,12 +369,17 @@ std::wstring SeparatorSetter(bool comma) {
     return folder + (comma ? L"win32_separator-comma.dll" : L"win32_separator-stop.dll");
 }
 
-// The user's decimal separator changed while the program runs, and announced as Windows does.
-void ChangeSeparator(TProgram& p, bool comma) {
-    Check(p.LoadInto(SeparatorSetter(comma)), "the separator could not be changed");
+// A change of the regional settings announced as Windows announces it.
+void AnnounceSettingsChange() {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                         SMTO_ABORTIFHUNG, 3000, &result);
+}
+
+// The user's decimal separator changed while the program runs, and announced as Windows does.
+void ChangeSeparator(TProgram& p, bool comma) {
+    Check(p.LoadInto(SeparatorSetter(comma)), "the separator could not be changed");
+    AnnounceSettingsChange();
 }
 
 void SeparatorChange() {
@@ -846,6 +857,221 @@ void ScreenReader() {
     CoUninitialize();
 }
 
+// Whether a row of the layout is a field or a result line, whose texts the program writes.
+bool ShowsNumbers(const complexcalc::form::ControlRow& row) {
+    using complexcalc::form::ControlKind;
+    return row.kind == ControlKind::realField || row.kind == ControlKind::integerField ||
+           row.kind == ControlKind::resultLabel;
+}
+
+// Each hostile regional setting, set in the program's process and announced: the program reads
+// the settings again, keeps running, and a value typed, left and computed shows in the
+// separator its rule decides on, readable in every field and line.
+void HostileSeparators() {
+    // The run's own settings, which each case puts back for the next program to start with.
+    wchar_t ownDecimal[16] = {};
+    wchar_t ownThousands[16] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ownDecimal, 16);
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, ownThousands, 16);
+    for (const HostileSetting& setting : kHostileSettings) {
+        const std::string name(setting.name);
+        const std::string separator = setting.decided != nullptr ? setting.decided : decimal;
+        {
+            TProgram p(program);
+            if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+            // A setting that an earlier case left behind would show here.
+            CheckShows(p, "numAbs1", Local("0.000"), (name + ", at start").c_str());
+            const std::wstring setter = L"win32_setting-" + Widen(name) + L".dll";
+            if (!Check(p.LoadInto(BesideDriver(setter.c_str())), "%s: not set", name.c_str())) {
+                continue;
+            }
+            AnnounceSettingsChange();
+            // A value that starts with its separator, as ".25" is typed.
+            p.TypeInto("numAbs1", L".25");
+            p.Key(VK_TAB);
+            CheckShows(p, "numAbs1", "0" + separator + "250", (name + ", left").c_str());
+            p.Click(p.Control("btnRes1"));
+            CheckShows(p, "lbRes1",
+                       "0" + separator + "25+0i = 0" + separator + "25*(cos(0) + sin(0))",
+                       (name + ", computed").c_str());
+            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+                if (!ShowsNumbers(row)) continue;
+                const std::string shown = TProgram::Text(p.Control(row.name));
+                Check(IsReadable(WideText(p.Control(row.name))), "%s: %.*s shows \"%s\"",
+                      name.c_str(), static_cast<int>(row.name.size()), row.name.data(),
+                      shown.c_str());
+            }
+            Check(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE,
+                  "%s: the program ended or hangs", name.c_str());
+        }
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ownDecimal);
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, ownThousands);
+    }
+}
+
+// The clipboard held open by another program: a paste and both copies give up at once, and
+// nothing shown changes; once it is free both work again.
+void HeldClipboard(TProgram& p) {
+    p.TypeInto("numAbs1", L"12");
+    if (!Check(PutClipboardText(L"42"), "no text on the clipboard")) return;
+    {
+        const TClipboardHold hold;
+        if (!Check(hold.Held(), "the driver could not hold the clipboard")) return;
+        p.PasteClipboard("numAbs1");
+        Check(p.Responds(), "a paste hangs while another program holds the clipboard");
+        CheckShows(p, "numAbs1", "12", "a paste while the clipboard is held");
+    }
+    p.PasteClipboard("numAbs1");
+    CheckShows(p, "numAbs1", "42", "a paste once the clipboard is free");
+
+    p.TypeInto("numAbs2", L"3");
+    Select(p, 2);
+    p.Click(p.Control("btnRes1"));
+    const std::string line = "126+0i = 126*(cos(0) + sin(0))";
+    CheckShows(p, "lbRes1", line, "42 * 3");
+    {
+        const TClipboardHold hold;
+        if (!Check(hold.Held(), "the driver could not hold the clipboard")) return;
+        p.Key('C', VK_CONTROL);
+        Check(p.Responds(), "Ctrl+C on btnRes1 hangs while another program holds the clipboard");
+        p.RightClick(p.Control("lbRes1"));
+        const bool menu = WaitForMenu(p) != nullptr;
+        if (menu) {
+            p.Key(VK_DOWN);
+            p.Key(VK_RETURN);
+        }
+        Check(menu && p.Responds(), "\"Копировать\" %s while the clipboard is held",
+              menu ? "hangs" : "has no menu");
+    }
+    CheckShows(p, "lbRes1", line, "after the copies while the clipboard was held");
+    CheckShows(p, "numAbs1", Local("42.000"), "after the copies while the clipboard was held");
+    p.Click(p.Control("btnRes1"));
+    ClearClipboard();
+    p.Key('C', VK_CONTROL);
+    Check(TProgram::ClipboardText() == line, "Ctrl+C once the clipboard is free copied \"%s\"",
+          TProgram::ClipboardText().c_str());
+}
+
+// What another program may leave on the clipboard, pasted over "12": no text at all, or a text
+// far beyond the field's length, which is refused whole without the program taking the memory
+// of its copies. (A text without its terminating zero reaches a program under Wine with its
+// last unit made the zero, so it cannot be shown here.)
+void HostileClipboardContents(TProgram& p) {
+    constexpr std::size_t kHugeUnits = 50 * 1024 * 1024;  // 100 MB of UTF-16
+    const struct {
+        const char* name;
+        bool (*put)();
+        const char* shown;
+        bool huge;
+    } contents[] = {
+        {"a bitmap only", PutClipboardBitmap, "12", false},
+        {"a private format only", PutClipboardPrivateFormat, "12", false},
+        {"100 MB of digits", [] { return PutClipboardRepeated(L'1', kHugeUnits); }, "12", true},
+    };
+    for (const auto& c : contents) {
+        p.TypeInto("numAbs1", L"12");
+        if (!Check(c.put(), "%s: not on the clipboard", c.name)) continue;
+        const SIZE_T before = PeakWorkingSet(p.Process());
+        p.PasteClipboard("numAbs1");
+        Check(p.Responds(), "a paste of %s hangs", c.name);
+        CheckShows(p, "numAbs1", c.shown, c.name);
+        Check(IsReadable(WideText(p.Control("numAbs1"))), "%s: numAbs1 shows \"%s\"", c.name,
+              TProgram::Text(p.Control("numAbs1")).c_str());
+        if (!c.huge) continue;
+        const SIZE_T after = PeakWorkingSet(p.Process());
+        const SIZE_T bytes = kHugeUnits * sizeof(wchar_t);
+        const auto megabytes = [](SIZE_T size) { return static_cast<unsigned long>(size >> 20); };
+        std::printf("a paste of %s: the program's peak working set %lu MB before, %lu MB after\n",
+                    c.name, megabytes(before), megabytes(after));
+        // The system's copy of the clipboard's text comes into the process; no copy of it more.
+        Check(before != 0 && after - before < bytes + bytes / 2,
+              "a paste of %s raised the peak working set from %lu MB to %lu MB", c.name,
+              megabytes(before), megabytes(after));
+    }
+}
+
+void HostileClipboards() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    HeldClipboard(p);
+    HostileClipboardContents(p);
+    ClearClipboard();
+}
+
+// The number of error dialogs open in the program.
+int OpenDialogs(const TProgram& p) {
+    struct Count {
+        DWORD process;
+        int dialogs;
+    } count{p.ProcessId(), 0};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* c = reinterpret_cast<Count*>(parameter);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (owner == c->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+                ++c->dialogs;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.dialogs;
+}
+
+// While the error dialog of 0 / 0 is open, a settings broadcast, a DPI change and presses of
+// both buttons arrive: the dialog stays the only one and keeps the window disabled, and OK
+// returns to the window as it was, nothing computed meanwhile or after.
+void EventsDuringErrorDialog() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    p.TypeInto("numAbs1", L"3");
+    p.Click(p.Control("btnRes1"));
+    p.TypeInto("numAbs3", L"4");
+    p.Click(p.Control("btnRes2"));
+    HWND dialog = DivideByZero(p, L"0");
+    if (!Check(dialog != nullptr, "0 / 0 opened no dialog")) return;
+    std::map<std::string_view, std::string> shown;
+    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
+        if (ShowsNumbers(row)) shown[row.name] = TProgram::Text(p.Control(row.name));
+    }
+    Check(shown["lbRes1"] == "3+0i = 3*(cos(0) + sin(0))" &&
+              shown["lbRes2"] == "2+0i = 2*(cos(0) + sin(0))",
+          "the lines before the dialog are \"%s\" and \"%s\"", shown["lbRes1"].c_str(),
+          shown["lbRes2"].c_str());
+
+    AnnounceSettingsChange();
+    Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent");
+    // Out of the buttons' way, so that a user's click reaches the window behind it.
+    SetWindowPos(dialog, nullptr, 0, GetSystemMetrics(SM_CYSCREEN) - 200, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    p.Settle();
+    p.Click(p.Control("btnRes2"));
+    // An automation client, a screen reader's default action, presses a button this way.
+    PostMessageW(p.Control("btnRes1"), BM_CLICK, 0, 0);
+    PostMessageW(p.Control("btnRes2"), BM_CLICK, 0, 0);
+    p.Settle();
+    const int dialogs = OpenDialogs(p);
+    Check(dialogs == 1 && IsWindow(dialog), "%d dialogs open, the first %s", dialogs,
+          IsWindow(dialog) ? "still open" : "closed");
+    Check(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
+
+    // OK on every dialog that opened, the last one first.
+    for (int i = 0; i < 4 && OpenDialogs(p) > 0; ++i) {
+        HWND open = p.WaitForDialog(100);
+        if (open == nullptr) break;
+        PostMessageW(open, WM_COMMAND, IDOK, 0);
+        TProgram::WaitFor([&] { return !IsWindow(open); }, 2000);
+        p.Settle();
+    }
+    Check(p.WaitForDialog(1500) == nullptr, "a dialog opened after OK");
+    for (const auto& [name, text] : shown) {
+        CheckShows(p, name, text, "after OK");
+    }
+    Check(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE, "OK ended the program or it hangs");
+}
+
 // A string of the program's version resource, in its Russian UTF-16 block.
 std::string VersionString(const std::wstring& file, const wchar_t* name) {
     DWORD ignored = 0;
@@ -911,6 +1137,9 @@ int wmain(int argc, wchar_t** argv) {
         {"monitor dpi", MonitorDpi},
         {"cut text", CutText},
         {"screen reader", ScreenReader},
+        {"hostile separators", HostileSeparators},
+        {"hostile clipboards", HostileClipboards},
+        {"events during the error dialog", EventsDuringErrorDialog},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),

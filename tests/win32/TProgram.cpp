@@ -235,6 +235,10 @@ void TProgram::Paste(std::string_view field, std::wstring_view text) {
         SetClipboardData(CF_UNICODETEXT, memory);
         CloseClipboard();
     }
+    PasteClipboard(field);
+}
+
+void TProgram::PasteClipboard(std::string_view field) {
     Click(Control(field));
     Key(VK_HOME);
     Key(VK_END, VK_SHIFT);
@@ -259,6 +263,12 @@ void TProgram::Settle() const {
         SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
     }
     Sleep(20);
+}
+
+bool TProgram::Responds(int milliseconds) const {
+    DWORD_PTR result = 0;
+    return window_ != nullptr && SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                                                     static_cast<UINT>(milliseconds), &result) != 0;
 }
 
 HWND TProgram::WaitForDialog(int milliseconds) const {

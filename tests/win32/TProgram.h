@@ -20,6 +20,7 @@ class TProgram {
     bool Started() const noexcept { return window_ != nullptr; }
     HWND Window() const noexcept { return window_; }
     DWORD ProcessId() const noexcept { return process_.dwProcessId; }
+    HANDLE Process() const noexcept { return process_.hProcess; }
     // The control of the layout's row `name` (a field's edit), and a field's arrows.
     HWND Control(std::string_view name) const;
     HWND Arrows(std::string_view name) const;
@@ -43,6 +44,8 @@ class TProgram {
     // Selects the whole text of a field with the keyboard and types `text` over it.
     void TypeInto(std::string_view field, std::wstring_view text);
     void Paste(std::string_view field, std::wstring_view text);
+    // Selects the whole text of a field and presses Ctrl+V, whatever the clipboard holds.
+    void PasteClipboard(std::string_view field);
 
     // The first visible top-level window of `process` whose class is `className`.
     static HWND FindTopLevel(DWORD process, const wchar_t* className);
@@ -50,6 +53,8 @@ class TProgram {
     static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
     // Lets the program handle what was sent to it before a check that nothing changed.
     void Settle() const;
+    // Whether the program's window answers a message within `milliseconds`: a hung one does not.
+    bool Responds(int milliseconds = 5000) const;
 
     // The program's error dialog once it is open; nullptr if none opens in time.
     HWND WaitForDialog(int milliseconds = 3000) const;
