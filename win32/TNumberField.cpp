@@ -213,6 +213,9 @@ void TNumberField::Paste() {
         }
     }
     CloseClipboard();
+    // Only the first line, as a single-line edit pastes: the edit cannot show a line break,
+    // and would show another text than the field holds.
+    pasted.resize(std::min(pasted.size(), pasted.find_first_of(L"\r\n")));
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
@@ -235,6 +238,11 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_KEYDOWN:
             if (wParam == VK_UP || wParam == VK_DOWN) {
                 Step(wParam == VK_UP ? 1 : -1);
+                return 0;
+            }
+            // Shift+Insert pastes too: the edit would paste by itself, past the field's rules.
+            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+                Paste();
                 return 0;
             }
             break;

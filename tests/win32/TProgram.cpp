@@ -225,7 +225,7 @@ void TProgram::TypeInto(std::string_view field, std::wstring_view text) {
     }
 }
 
-void TProgram::Paste(std::string_view field, std::wstring_view text) {
+void TProgram::Paste(std::string_view field, std::wstring_view text, WORD key, WORD modifier) {
     if (OpenClipboard(nullptr)) {
         EmptyClipboard();
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -239,7 +239,7 @@ void TProgram::Paste(std::string_view field, std::wstring_view text) {
     Click(Control(field));
     Key(VK_HOME);
     Key(VK_END, VK_SHIFT);
-    Key('V', VK_CONTROL);
+    Key(key, modifier);
 }
 
 bool TProgram::WaitFor(const std::function<bool()>& done, int milliseconds) {

@@ -42,7 +42,10 @@ class TProgram {
     void Key(WORD key, WORD modifier = 0);
     // Selects the whole text of a field with the keyboard and types `text` over it.
     void TypeInto(std::string_view field, std::wstring_view text);
-    void Paste(std::string_view field, std::wstring_view text);
+    // Puts `text` on the clipboard, selects the whole text of a field and pastes with `key`
+    // and `modifier` (Ctrl+V, or Shift+Insert).
+    void Paste(std::string_view field, std::wstring_view text, WORD key = 'V',
+               WORD modifier = VK_CONTROL);
 
     // Waits up to `milliseconds` for `done`; returns whether it came true.
     static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000);
