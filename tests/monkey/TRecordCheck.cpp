@@ -260,8 +260,9 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
                    ", not " + Quoted(expected);
         }
     } else if (event.kind == "paste" && event.target == name) {
-        // The clipboard's text up to its first NUL, whole or not at all.
-        const std::string pasted = event.argument.substr(0, event.argument.find('\0'));
+        // The clipboard's first line, up to a NUL, whole or not at all.
+        const std::string pasted =
+            event.argument.substr(0, event.argument.find_first_of(std::string_view("\0\r\n", 3)));
         const std::string edited = Replaced(field.text, start, end, pasted);
         const std::string expected = Characters(edited) <= kLongest ? edited : field.text;
         taken = Characters(edited) <= kLongest;

@@ -21,13 +21,12 @@ const char* const kLines[] = {"lbRes1", "lbRes2"};
 // Far beyond what the program needs for one event under Wine; only a hung program takes it.
 constexpr DWORD kAnswerMilliseconds = 10000;
 
+// Far longer than any text a field takes, so that one too long shows as it is.
 std::string WholeText(HWND window) {
-    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    static std::wstring text(1 << 17, L'\0');
     const LRESULT copied =
         SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return win32::Narrow(text);
+    return win32::Narrow(std::wstring_view(text.data(), static_cast<std::size_t>(copied)));
 }
 
 std::string Hex(wchar_t unit) {
@@ -82,8 +81,22 @@ TMonkey::TMonkey(TProgram& program, ProbeBlock& probe, TMonkeyRecord& record, st
       record_(record),
       seed_(seed),
       random_(seed),
-      decimal_(decimal),
-      last_(Read()) {}
+      decimal_(decimal) {
+    // Looked up once: each lookup lists the window's children anew.
+    for (const form::ControlRow& row : form::kControls) {
+        controls_[std::string(row.name)] = program_.Control(row.name);
+        if (HWND arrows = program_.Arrows(row.name)) arrows_[std::string(row.name)] = arrows;
+    }
+    last_ = Read();
+}
+
+HWND TMonkey::Control(const std::string& name) const {
+    return controls_.at(name);
+}
+
+HWND TMonkey::Arrows(const std::string& name) const {
+    return arrows_.at(name);
+}
 
 INPUT TMonkey::Key(WORD key, bool up) {
     INPUT input{};
@@ -127,9 +140,11 @@ void TMonkey::AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier) {
 
 std::string TMonkey::NameOf(HWND window) const {
     if (window == nullptr) return "-";
-    for (const form::ControlRow& row : form::kControls) {
-        if (program_.Control(row.name) == window) return std::string(row.name);
-        if (program_.Arrows(row.name) == window) return std::string(row.name) + "-arrows";
+    for (const auto& [name, control] : controls_) {
+        if (control == window) return name;
+    }
+    for (const auto& [name, arrows] : arrows_) {
+        if (arrows == window) return name + "-arrows";
     }
     HWND top = GetAncestor(window, GA_ROOT);
     if (top != nullptr && top != program_.Window()) return "dialog";
@@ -138,10 +153,10 @@ std::string TMonkey::NameOf(HWND window) const {
 
 TMonkey::Snapshot TMonkey::Read() const {
     Snapshot s;
-    for (const char* field : kFields) s.texts.push_back(WholeText(program_.Control(field)));
+    for (const char* field : kFields) s.texts.push_back(WholeText(Control(field)));
     s.focus = NameOf(program_.Focus());
-    s.operation = static_cast<int>(SendMessageW(program_.Control("cmbOp"), CB_GETCURSEL, 0, 0));
-    for (int b = 0; b < 2; ++b) s.lines[b] = WholeText(program_.Control(kLines[b]));
+    s.operation = static_cast<int>(SendMessageW(Control("cmbOp"), CB_GETCURSEL, 0, 0));
+    for (int b = 0; b < 2; ++b) s.lines[b] = WholeText(Control(kLines[b]));
     return s;
 }
 
@@ -157,7 +172,8 @@ HWND TMonkey::OpenDialog() const {
             GetWindowThreadProcessId(window, &owner);
             wchar_t name[16] = {};
             GetClassNameW(window, name, 16);
-            if (owner == s->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
+            // The modal loop may take the sentinel before it first shows the dialog.
+            if (owner == s->process && lstrcmpW(name, L"#32770") == 0) {
                 s->found = window;
                 return FALSE;
             }
@@ -206,7 +222,7 @@ bool TMonkey::Do(Event event, const std::function<void(std::vector<INPUT>&)>& in
         SendMessageW(program_.Focus(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
     }
-    const bool dropped = SendMessageW(program_.Control("cmbOp"), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(Control("cmbOp"), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     LONG clicks[2];
     for (int b = 0; b < 2; ++b) {
         clicks[b] = probe_.clicks[form::RowOf(kButtons[b])];
@@ -220,8 +236,13 @@ bool TMonkey::Do(Event event, const std::function<void(std::vector<INPUT>&)>& in
     if (!SendAndWait(std::move(inputs))) fault = "the program took no input for ten seconds";
     if (fault == nullptr) {
         if (HWND dialog = OpenDialog()) {
+            if (!TProgram::WaitFor([&] { return IsWindowVisible(dialog) != FALSE; },
+                                   static_cast<int>(kAnswerMilliseconds))) {
+                fault = "the error dialog never showed";
+            }
             dialogText = WholeText(GetDlgItem(dialog, IDC_ERROR_TEXT));
-            if (!AnswerDialog(dialog)) fault = "the error dialog did not close on OK";
+            if (fault == nullptr && !AnswerDialog(dialog))
+                fault = "the error dialog did not close on OK";
         }
     }
     DWORD_PTR ignored = 0;
@@ -282,7 +303,7 @@ std::string TMonkey::RandomField() {
 }
 
 bool TMonkey::ClickInto(const std::string& name) {
-    HWND control = program_.Control(name);
+    HWND control = Control(name);
     RECT r{};
     GetClientRect(control, &r);
     const int x = 1 + Below(std::max<int>(1, r.right - 2));
@@ -410,7 +431,7 @@ void TMonkey::Paste() {
 
 void TMonkey::PressKey() {
     const KeyChoice& k = kKeys[Below(static_cast<int>(std::size(kKeys)))];
-    const bool dropped = SendMessageW(program_.Control("cmbOp"), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(Control("cmbOp"), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     Event event{.kind = "key", .description = std::string(k.name) + " to " + last_.focus};
     // Up and Down in a field step it.
     if ((k.key == VK_UP || k.key == VK_DOWN) && k.modifier == 0 && FocusIsField() && !dropped) {
@@ -422,7 +443,7 @@ void TMonkey::PressKey() {
 }
 
 void TMonkey::ClickArrow(const std::string& field, bool up) {
-    HWND arrows = program_.Arrows(field);
+    HWND arrows = Arrows(field);
     RECT r{};
     GetClientRect(arrows, &r);
     // The upper half steps up, the lower half down: a quarter of the height from either end.
@@ -441,7 +462,7 @@ void TMonkey::ClickAnywhere() {
     HWND hit = ChildWindowFromPointEx(program_.Window(), point, CWP_SKIPINVISIBLE);
     // A click on a field's arrows is a step: its half decides which.
     for (const char* field : kFields) {
-        if (hit != program_.Arrows(field)) continue;
+        if (hit != Arrows(field)) continue;
         POINT local = point;
         MapWindowPoints(program_.Window(), hit, &local, 1);
         RECT r{};
@@ -456,7 +477,7 @@ void TMonkey::ClickAnywhere() {
 }
 
 void TMonkey::PickOperation() {
-    HWND list = program_.Control("cmbOp");
+    HWND list = Control("cmbOp");
     const int index = Below(4);
     const bool open = SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     if (!open) {
@@ -498,7 +519,7 @@ void TMonkey::PickOperation() {
 
 void TMonkey::PressButton() {
     const int b = Below(2);
-    HWND button = program_.Control(kButtons[b]);
+    HWND button = Control(kButtons[b]);
     RECT r{};
     GetClientRect(button, &r);
     Do({.kind = "click", .description = std::string("click on ") + kButtons[b]},
@@ -542,17 +563,17 @@ void TMonkey::ChangeSeparator() {
 bool TMonkey::Run(int events) {
     while (index_ < events && !failed_) {
         const int kind = Below(100);
-        if (kind < 18) {
+        if (kind < 16) {
             TypeText();
-        } else if (kind < 26) {
+        } else if (kind < 24) {
             Paste();
-        } else if (kind < 42) {
+        } else if (kind < 38) {
             PressKey();
-        } else if (kind < 52) {
+        } else if (kind < 48) {
             ClickArrow(RandomField(), Below(2) == 0);
-        } else if (kind < 58) {
+        } else if (kind < 53) {
             ClickAnywhere();
-        } else if (kind < 64) {
+        } else if (kind < 58) {
             PickOperation();
         } else if (kind < 96) {
             PressButton();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class TMonkey {
     bool SendAndWait(std::vector<INPUT> inputs);
     Snapshot Read() const;
     std::string NameOf(HWND window) const;
+    HWND Control(const std::string& name) const;
+    HWND Arrows(const std::string& name) const;
     HWND OpenDialog() const;
     bool AnswerDialog(HWND dialog);
 
@@ -88,6 +91,8 @@ class TMonkey {
     int presses_ = 0;
     bool failed_ = false;
     std::deque<std::string> recent_;
+    std::map<std::string, HWND> controls_;
+    std::map<std::string, HWND> arrows_;
 };
 
 }  // namespace complexcalc::win32test
