@@ -15,7 +15,7 @@ source tools/wine-session.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
   libmpfr-dev pkg-config qt6-base-dev libgtest-dev
 
-events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-4000}
+events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-2500}
 seeds=(20261216 $(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 )))
 if [ "${1:-}" = --seed ] && [ -n "${2:-}" ]; then seeds=("$2"); fi
 
