@@ -210,7 +210,10 @@ void TNumberField::Paste() {
     const std::optional<std::wstring> clipboard =
         ClipboardText(edit_, 2 * form::NumberField::kMaxLength);
     if (!clipboard) return;
-    const std::wstring& pasted = *clipboard;
+    // Only the first line, as a single-line edit pastes: the edit cannot show a line break,
+    // and would show another text than the field holds.
+    const std::wstring pasted =
+        clipboard->substr(0, std::min(clipboard->size(), clipboard->find_first_of(L"\r\n")));
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
@@ -233,6 +236,11 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_KEYDOWN:
             if (wParam == VK_UP || wParam == VK_DOWN) {
                 Step(wParam == VK_UP ? 1 : -1);
+                return 0;
+            }
+            // Shift+Insert pastes too: the edit would paste by itself, past the field's rules.
+            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+                Paste();
                 return 0;
             }
             break;

@@ -251,10 +251,16 @@ void FieldRules() {
     Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
           "root 2.5 of 4 shows \"%s\"", line.c_str());
 
+    // A paste of several lines gives its first, which the edit can show.
+    p.Paste("numAbs1", L"34\r\n56");
+    CheckShows(p, "numAbs1", "34", "a paste of two lines");
+
     // A paste longer than the field takes is refused whole.
     p.TypeInto("numAbs1", L"12");
     p.Paste("numAbs1", std::wstring(1001, L'1'));
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits");
+    p.Paste("numAbs1", std::wstring(1001, L'1'), VK_INSERT, VK_SHIFT);
+    CheckShows(p, "numAbs1", "12", "a paste of 1001 digits with Shift+Insert");
     p.Paste("numAbs1", std::wstring(1000, L'1'));
     Check(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
           static_cast<int>(TProgram::Text(p.Control("numAbs1")).size()));

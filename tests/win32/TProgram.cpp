@@ -224,7 +224,7 @@ void TProgram::TypeInto(std::string_view field, std::wstring_view text) {
     }
 }
 
-void TProgram::Paste(std::string_view field, std::wstring_view text) {
+void TProgram::Paste(std::string_view field, std::wstring_view text, WORD key, WORD modifier) {
     if (OpenClipboard(nullptr)) {
         EmptyClipboard();
         HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
@@ -235,14 +235,14 @@ void TProgram::Paste(std::string_view field, std::wstring_view text) {
         SetClipboardData(CF_UNICODETEXT, memory);
         CloseClipboard();
     }
-    PasteClipboard(field);
+    PasteClipboard(field, key, modifier);
 }
 
-void TProgram::PasteClipboard(std::string_view field) {
+void TProgram::PasteClipboard(std::string_view field, WORD key, WORD modifier) {
     Click(Control(field));
     Key(VK_HOME);
     Key(VK_END, VK_SHIFT);
-    Key('V', VK_CONTROL);
+    Key(key, modifier);
 }
 
 bool TProgram::WaitFor(const std::function<bool()>& done, int milliseconds) {

@@ -43,9 +43,12 @@ class TProgram {
     void Key(WORD key, WORD modifier = 0);
     // Selects the whole text of a field with the keyboard and types `text` over it.
     void TypeInto(std::string_view field, std::wstring_view text);
-    void Paste(std::string_view field, std::wstring_view text);
-    // Selects the whole text of a field and presses Ctrl+V, whatever the clipboard holds.
-    void PasteClipboard(std::string_view field);
+    // Puts `text` on the clipboard, selects the whole text of a field and pastes with `key`
+    // and `modifier` (Ctrl+V, or Shift+Insert).
+    void Paste(std::string_view field, std::wstring_view text, WORD key = 'V',
+               WORD modifier = VK_CONTROL);
+    // Selects the whole text of a field and pastes, whatever the clipboard holds.
+    void PasteClipboard(std::string_view field, WORD key = 'V', WORD modifier = VK_CONTROL);
 
     // The first visible top-level window of `process` whose class is `className`.
     static HWND FindTopLevel(DWORD process, const wchar_t* className);

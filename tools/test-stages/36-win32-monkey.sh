@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The seeded monkey of the Windows program under Wine, on a virtual X server with a Wine prefix
+# of its own: random keyboard and mouse input through SendInput, pastes, the list, both buttons,
+# the error dialog answered OK, settings broadcasts and separator changes, with the program's
+# liveness checked after every event; its record is then checked on Linux against the field
+# rules and the MPFR reading of every press. A fixed seed runs in a full-stop locale, a fresh one
+# in a comma locale; "--seed N" runs that seed alone (an odd one in the comma locale).
+# COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows and 35-win32.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/stage-report.sh
+skip_if_requested COMPLEXCALC_SKIP_WINDOWS
+source tools/packages.sh
+source tools/wine-session.sh
+ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
+  libmpfr-dev pkg-config qt6-base-dev libgtest-dev
+
+events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-2500}
+seeds=(20261216 $(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 )))
+if [ "${1:-}" = --seed ] && [ -n "${2:-}" ]; then seeds=("$2"); fi
+
+out="$PWD/build-windows"
+mkdir -p "$out" build
+quietly "$out/monkey-build.log" bash tools/build-windows.sh win32_monkey_tests
+[ -f build/CMakeCache.txt ] || quietly build/monkey-configure.log cmake -S . -B build
+quietly build/win32-monkey-check-build.log cmake --build build -j"$(nproc)" --target win32_monkey_check
+check=build/tests/monkey/win32_monkey_check
+
+start_wine_session || { cat "$work/wineboot.log" 2>/dev/null || true; fail "Wine could not make its prefix, or its X server did not start"; }
+ensure_locales de_DE || fail "no comma locale to run the program in"
+
+started=$SECONDS
+status=0
+summaries=()
+for seed in "${seeds[@]}"; do
+  locale=C.UTF-8 decimal=.
+  if (( seed % 2 )); then locale=de_DE.UTF-8 decimal=,; fi
+  record="$out/monkey-seed-$seed.record"
+  log="$out/monkey-seed-$seed.log"
+  replay="bash tools/test-stages/36-win32-monkey.sh --seed $seed"
+  if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_monkey.exe" \
+      "Z:${out//\//\\}\\complexcalc.exe" "$decimal" "Z:${record//\//\\}" --seed "$seed" \
+      --events "$events" >"$log" 2>&1; then
+    tr -d '\r' <"$log" | tail -n 40 >&2
+    echo "the monkey failed in $locale; replay: $replay" >&2
+    status=1
+    continue
+  fi
+  if ! "$check" "$record" >"$log.check" 2>&1; then
+    tail -n 40 "$log.check" >&2
+    echo "the record of seed $seed in $locale failed its check; replay: $replay" >&2
+    status=1
+    continue
+  fi
+  summaries+=("$(tail -n 1 "$log.check") in $locale")
+  "$wineserver" -w
+done
+[ "$status" -eq 0 ] || fail "a monkey run failed: its seed, its events and the command that replays it are above"
+passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $(IFS=';'; echo "${summaries[*]}"); $((SECONDS - started)) seconds"
