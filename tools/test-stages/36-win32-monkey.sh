@@ -15,45 +15,58 @@ source tools/wine-session.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
   libmpfr-dev pkg-config qt6-base-dev libgtest-dev
 
-events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-2500}
+events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-6000}
 seeds=(20261216 $(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 )))
 if [ "${1:-}" = --seed ] && [ -n "${2:-}" ]; then seeds=("$2"); fi
 
 out="$PWD/build-windows"
 mkdir -p "$out" build
 quietly "$out/monkey-build.log" bash tools/build-windows.sh win32_monkey_tests
-[ -f build/CMakeCache.txt ] || quietly build/monkey-configure.log cmake -S . -B build
+# Configured again: a tree configured before the check existed has no rule for it.
+quietly build/monkey-configure.log cmake -S . -B build
 quietly build/win32-monkey-check-build.log cmake --build build -j"$(nproc)" --target win32_monkey_check
 check=build/tests/monkey/win32_monkey_check
 
-start_wine_session || { cat "$work/wineboot.log" 2>/dev/null || true; fail "Wine could not make its prefix, or its X server did not start"; }
 ensure_locales de_DE || fail "no comma locale to run the program in"
 
-started=$SECONDS
-status=0
-summaries=()
-for seed in "${seeds[@]}"; do
-  locale=C.UTF-8 decimal=.
+# run_seed SEED: one run in a Wine session and on an X server of its own, then the check of its
+# record; its closing line goes to SEED's summary file. The runs of both seeds go side by side:
+# each waits mostly on the program, so two together press twice as often in the same minutes.
+run_seed() {
+  local seed=$1 locale=C.UTF-8 decimal=.
   if (( seed % 2 )); then locale=de_DE.UTF-8 decimal=,; fi
-  record="$out/monkey-seed-$seed.record"
-  log="$out/monkey-seed-$seed.log"
-  replay="bash tools/test-stages/36-win32-monkey.sh --seed $seed"
+  local record="$out/monkey-seed-$seed.record" log="$out/monkey-seed-$seed.log"
+  local replay="bash tools/test-stages/36-win32-monkey.sh --seed $seed"
+  if ! start_wine_session; then
+    cat "$work/wineboot.log" 2>/dev/null >&2 || true
+    echo "Wine could not make its prefix, or its X server did not start" >&2
+    return 1
+  fi
   if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_monkey.exe" \
       "Z:${out//\//\\}\\complexcalc.exe" "$decimal" "Z:${record//\//\\}" --seed "$seed" \
       --events "$events" >"$log" 2>&1; then
     tr -d '\r' <"$log" | tail -n 40 >&2
     echo "the monkey failed in $locale; replay: $replay" >&2
-    status=1
-    continue
+    return 1
   fi
   if ! "$check" "$record" >"$log.check" 2>&1; then
     tail -n 40 "$log.check" >&2
     echo "the record of seed $seed in $locale failed its check; replay: $replay" >&2
-    status=1
-    continue
+    return 1
   fi
-  summaries+=("$(tail -n 1 "$log.check") in $locale")
-  "$wineserver" -w
+  echo "$(tail -n 1 "$log.check") in $locale" >"$out/monkey-seed-$seed.summary"
+}
+
+started=$SECONDS
+pids=()
+for seed in "${seeds[@]}"; do
+  rm -f "$out/monkey-seed-$seed.summary"
+  (run_seed "$seed") &
+  pids+=($!)
 done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 [ "$status" -eq 0 ] || fail "a monkey run failed: its seed, its events and the command that replays it are above"
+summaries=()
+for seed in "${seeds[@]}"; do summaries+=("$(cat "$out/monkey-seed-$seed.summary")"); done
 passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $(IFS=';'; echo "${summaries[*]}"); $((SECONDS - started)) seconds"
