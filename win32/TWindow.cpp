@@ -281,8 +281,12 @@ void TWindow::OnCommand(int id, int code) {
     const form::ControlRow& control = form::kControls[row];
     if (fields_[row] && code == EN_CHANGE) {
         fields_[row]->TextChanged();
-    } else if (control.kind == form::ControlKind::list && code == CBN_SELCHANGE) {
-        model_.SelectOperation(static_cast<int>(SendMessageW(controls_[row], CB_GETCURSEL, 0, 0)));
+    } else if (control.kind == form::ControlKind::list &&
+               (code == CBN_SELCHANGE || code == CBN_SELENDCANCEL || code == CBN_CLOSEUP)) {
+        // A drop-down closed with Escape goes back to its earlier item without a change
+        // notification: the operation is read again whenever the list closes.
+        const LRESULT selected = SendMessageW(controls_[row], CB_GETCURSEL, 0, 0);
+        if (selected != CB_ERR) model_.SelectOperation(static_cast<int>(selected));
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
         // The error dialog disables the window: a press that still arrives (another program's
         // BM_CLICK, a screen reader's default action) would compute under it, or open another.
