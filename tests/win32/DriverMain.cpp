@@ -553,20 +553,11 @@ void Copying() {
     Check(p.Focus() == p.Control("numAbs3"), "Tab from btnRes1 does not reach numAbs3");
 }
 
-// A program next to this driver.
-std::wstring BesideDriver(const wchar_t* name) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    return folder + name;
-}
-
 // Where Windows lacks the DPI functions of Windows 10 version 1607 and later, the older ways
 // give the same window at 96 DPI, and it computes.
 void OlderWindows() {
     TProgram newer(program);
-    TProgram older(BesideDriver(L"complexcalc_older.exe"));
+    TProgram older(TProgram::BesideThisProgram(L"complexcalc_older.exe"));
     if (!Check(newer.Started() && older.Started(), "a program showed no window")) return;
     RECT newerFrame{}, olderFrame{};
     GetWindowRect(newer.Window(), &newerFrame);
@@ -704,7 +695,9 @@ void DpiChange() {
     TProgram at96(program);
     TProgram p(program);
     if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    if (!Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent")) return;
+    if (!Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")),
+               "no DPI change sent"))
+        return;
     CheckPlacedAt144(p, at96, "after the change");
 }
 
@@ -712,7 +705,7 @@ void DpiChange() {
 // the monitor's DPI from the start, and it still computes.
 void MonitorDpi() {
     TProgram at96(program);
-    TProgram p(BesideDriver(L"complexcalc_monitor144.exe"));
+    TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor144.exe"));
     if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
     CheckPlacedAt144(p, at96, "at start");
     p.TypeInto("numAbs1", L"2");
@@ -888,7 +881,8 @@ void HostileSeparators() {
             // A setting that an earlier case left behind would show here.
             CheckShows(p, "numAbs1", Local("0.000"), (name + ", at start").c_str());
             const std::wstring setter = L"win32_setting-" + Widen(name) + L".dll";
-            if (!Check(p.LoadInto(BesideDriver(setter.c_str())), "%s: not set", name.c_str())) {
+            if (!Check(p.LoadInto(TProgram::BesideThisProgram(setter.c_str())), "%s: not set",
+                       name.c_str())) {
                 continue;
             }
             AnnounceSettingsChange();
@@ -1048,7 +1042,7 @@ void EventsDuringErrorDialog() {
           shown["lbRes2"].c_str());
 
     AnnounceSettingsChange();
-    Check(p.LoadInto(BesideDriver(L"win32_dpi-changer.dll")), "no DPI change sent");
+    Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")), "no DPI change sent");
     // Out of the buttons' way, so that a user's click reaches the window behind it.
     SetWindowPos(dialog, nullptr, 0, GetSystemMetrics(SM_CYSCREEN) - 200, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -3,8 +3,8 @@
 // user's decimal separator there on request (Wine keeps each process's copy of the settings).
 #include <windows.h>
 
+#include "tests/win32/OwnCalculatorWindow.h"
 #include "tests/win32/ProbeBlock.h"
-#include "win32/ControlIds.h"
 
 using namespace complexcalc::win32test;
 
@@ -36,26 +36,6 @@ LRESULT CALLBACK OnMessageSent(int code, WPARAM sent, LPARAM parameter) {
     return CallNextHookEx(nullptr, code, sent, parameter);
 }
 
-// The thread of the calculator's window in this process.
-DWORD WindowThread() {
-    DWORD thread = 0;
-    EnumWindows(
-        [](HWND window, LPARAM result) -> BOOL {
-            DWORD process = 0;
-            const DWORD owner = GetWindowThreadProcessId(window, &process);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (process != GetCurrentProcessId() ||
-                lstrcmpW(name, complexcalc::win32::kWindowClass) != 0) {
-                return TRUE;
-            }
-            *reinterpret_cast<DWORD*>(result) = owner;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&thread));
-    return thread;
-}
-
 }  // namespace
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
@@ -64,7 +44,8 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     if (mapping == nullptr) return FALSE;
     block = static_cast<ProbeBlock*>(
         MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(ProbeBlock)));
-    const DWORD thread = WindowThread();
+    HWND window = OwnCalculatorWindow();
+    const DWORD thread = window == nullptr ? 0 : GetWindowThreadProcessId(window, nullptr);
     if (block == nullptr || thread == 0) return FALSE;
     setSeparator = RegisterWindowMessageW(kSetSeparatorMessage);
     if (SetWindowsHookExW(WH_GETMESSAGE, OnMessageTaken, module, thread) == nullptr ||

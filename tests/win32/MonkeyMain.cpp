@@ -18,14 +18,6 @@ using namespace complexcalc::win32test;
 
 namespace {
 
-std::wstring BesideMonkey(const wchar_t* name) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L"\\/") + 1);
-    return folder + name;
-}
-
 // The user's thousands separator as this run's locale has it; the program's is the same until
 // the monkey changes its decimal separator, which leaves this one as it is.
 std::string Thousands() {
@@ -62,7 +54,8 @@ int wmain(int argc, wchar_t** argv) {
         std::puts("monkey: the program showed no window");
         return 1;
     }
-    if (!program.LoadInto(BesideMonkey(L"win32_input-probe.dll")) || probe->ready != 1) {
+    if (!program.LoadInto(TProgram::BesideThisProgram(L"win32_input-probe.dll")) ||
+        probe->ready != 1) {
         std::puts("monkey: the probe could not be loaded into the program");
         return 1;
     }

@@ -390,17 +390,7 @@ std::wstring TMonkey::RandomPasteText() {
 
 void TMonkey::Paste() {
     const std::wstring text = RandomPasteText();
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        // The text with a terminating NUL after any it holds itself.
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-        text.copy(copy, text.size());
-        copy[text.size()] = L'\0';
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
-    }
+    TProgram::SetClipboardText(text);
     if (Below(4) != 0 && !ClickInto(RandomField())) return;
     const int select = Below(3);
     if (select == 1) {

@@ -185,6 +185,27 @@ std::string TProgram::ClipboardText() {
     return text;
 }
 
+void TProgram::SetClipboardText(std::wstring_view text) {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    // The text with a terminating NUL after any it holds itself.
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
+    text.copy(copy, text.size());
+    copy[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+std::wstring TProgram::BesideThisProgram(const wchar_t* name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + name;
+}
+
 void TProgram::Click(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
@@ -225,16 +246,7 @@ void TProgram::TypeInto(std::string_view field, std::wstring_view text) {
 }
 
 void TProgram::Paste(std::string_view field, std::wstring_view text, WORD key, WORD modifier) {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* copy = static_cast<wchar_t*>(GlobalLock(memory));
-        text.copy(copy, text.size());
-        copy[text.size()] = L'\0';
-        GlobalUnlock(memory);
-        SetClipboardData(CF_UNICODETEXT, memory);
-        CloseClipboard();
-    }
+    SetClipboardText(text);
     PasteClipboard(field, key, modifier);
 }
 

@@ -69,6 +69,11 @@ class TProgram {
 
     // The clipboard's Unicode text as UTF-8; empty when it has none.
     static std::string ClipboardText();
+    // Puts `text`, NULs and all, on the clipboard as its only format.
+    static void SetClipboardText(std::wstring_view text);
+
+    // The file `name` in the folder of the running test program.
+    static std::wstring BesideThisProgram(const wchar_t* name);
 
   private:
     PROCESS_INFORMATION process_{};

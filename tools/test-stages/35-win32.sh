@@ -7,10 +7,7 @@
 # skips 30-windows (exit code 77, "skipped" in the summary).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/stage-report.sh
-skip_if_requested COMPLEXCALC_SKIP_WINDOWS
-source tools/packages.sh
-source tools/wine-session.sh
+source tools/windows-stage.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
 out="$PWD/build-windows"

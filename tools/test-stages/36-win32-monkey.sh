@@ -8,10 +8,7 @@
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows and 35-win32.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/stage-report.sh
-skip_if_requested COMPLEXCALC_SKIP_WINDOWS
-source tools/packages.sh
-source tools/wine-session.sh
+source tools/windows-stage.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
   libmpfr-dev pkg-config qt6-base-dev libgtest-dev
 
