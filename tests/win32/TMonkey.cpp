@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "form/Layout.h"
+#include "tests/win32/InputEvents.h"
 #include "win32/Utf.h"
 #include "win32/resources/resource.h"
 
@@ -98,44 +99,17 @@ HWND TMonkey::Arrows(const std::string& name) const {
     return arrows_.at(name);
 }
 
-INPUT TMonkey::Key(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-INPUT TMonkey::Unit(wchar_t unit, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wScan = unit;
-    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
-    return input;
-}
-
-INPUT TMonkey::Mouse(HWND control, int x, int y, DWORD flags) const {
-    POINT point{x, y};
-    ClientToScreen(control, &point);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    return input;
-}
-
 void TMonkey::AddClick(std::vector<INPUT>& inputs, HWND control, int x, int y) const {
-    inputs.push_back(Mouse(control, x, y, 0));
-    inputs.push_back(Mouse(control, x, y, MOUSEEVENTF_LEFTDOWN));
-    inputs.push_back(Mouse(control, x, y, MOUSEEVENTF_LEFTUP));
+    inputs.push_back(MouseInput(control, x, y, 0));
+    inputs.push_back(MouseInput(control, x, y, MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(MouseInput(control, x, y, MOUSEEVENTF_LEFTUP));
 }
 
 void TMonkey::AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier) {
-    if (modifier != 0) inputs.push_back(Key(modifier, false));
-    inputs.push_back(Key(key, false));
-    inputs.push_back(Key(key, true));
-    if (modifier != 0) inputs.push_back(Key(modifier, true));
+    if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
 }
 
 std::string TMonkey::NameOf(HWND window) const {
@@ -185,8 +159,8 @@ HWND TMonkey::OpenDialog() const {
 
 bool TMonkey::SendAndWait(std::vector<INPUT> inputs) {
     const LONG before = probe_.sentinels;
-    inputs.push_back(Key(kSentinelKey, false));
-    inputs.push_back(Key(kSentinelKey, true));
+    inputs.push_back(KeyInput(kSentinelKey, false));
+    inputs.push_back(KeyInput(kSentinelKey, true));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     const ULONGLONG end = GetTickCount64() + kAnswerMilliseconds;
     while (probe_.sentinels == before) {
@@ -346,8 +320,8 @@ void TMonkey::TypeText() {
                     .description = description};
         Do(event, [&](std::vector<INPUT>& inputs) {
             for (wchar_t u : units) {
-                inputs.push_back(Unit(u, false));
-                inputs.push_back(Unit(u, true));
+                inputs.push_back(UnitInput(u, false));
+                inputs.push_back(UnitInput(u, true));
             }
         });
     }

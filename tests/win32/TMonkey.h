@@ -74,9 +74,6 @@ class TMonkey {
     std::string RandomField();
     bool FocusIsField() const;
 
-    static INPUT Key(WORD key, bool up);
-    static INPUT Unit(wchar_t unit, bool up);
-    INPUT Mouse(HWND control, int x, int y, DWORD flags) const;
     void AddClick(std::vector<INPUT>& inputs, HWND control, int x, int y) const;
     static void AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier = 0);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form/Layout.h"
+#include "tests/win32/InputEvents.h"
 #include "win32/ControlIds.h"
 #include "win32/Utf.h"
 
@@ -11,10 +12,7 @@ namespace complexcalc::win32test {
 namespace {
 
 void SendKey(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    INPUT input = KeyInput(key, up);
     SendInput(1, &input, sizeof input);
 }
 
@@ -110,44 +108,19 @@ RECT TProgram::Bounds(HWND control) const {
 }
 
 void TProgram::ClickAt(HWND control, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(control, &point);
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3]{};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(point.x, 65535, width - 1);
-        input.mi.dy = MulDiv(point.y, 65535, height - 1);
-        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    }
-    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    INPUT inputs[] = {MouseInput(control, x, y, 0), MouseInput(control, x, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(control, x, y, MOUSEEVENTF_LEFTUP)};
     SendInput(3, inputs, sizeof(INPUT));
     Settle();
 }
 
-namespace {
-
-INPUT MouseAt(HWND control, int x, int y, DWORD flags) {
-    POINT point{x, y};
-    ClientToScreen(control, &point);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
-    return input;
-}
-
-}  // namespace
-
 void TProgram::RightClick(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
-    INPUT inputs[] = {MouseAt(control, client.right / 2, client.bottom / 2, 0),
-                      MouseAt(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTDOWN),
-                      MouseAt(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTUP)};
+    INPUT inputs[] = {
+        MouseInput(control, client.right / 2, client.bottom / 2, 0),
+        MouseInput(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTDOWN),
+        MouseInput(control, client.right / 2, client.bottom / 2, MOUSEEVENTF_RIGHTUP)};
     SendInput(3, inputs, sizeof(INPUT));
     Settle();
 }
@@ -155,17 +128,17 @@ void TProgram::RightClick(HWND control) {
 void TProgram::Hover(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
-    INPUT inputs[] = {MouseAt(control, client.right / 2 - 1, client.bottom / 2, 0),
-                      MouseAt(control, client.right / 2, client.bottom / 2, 0)};
+    INPUT inputs[] = {MouseInput(control, client.right / 2 - 1, client.bottom / 2, 0),
+                      MouseInput(control, client.right / 2, client.bottom / 2, 0)};
     SendInput(2, inputs, sizeof(INPUT));
     Settle();
 }
 
 void TProgram::Drag(HWND control, int fromX, int toX, int y) {
-    INPUT inputs[] = {MouseAt(control, fromX, y, 0),
-                      MouseAt(control, fromX, y, MOUSEEVENTF_LEFTDOWN),
-                      MouseAt(control, (fromX + toX) / 2, y, 0), MouseAt(control, toX, y, 0),
-                      MouseAt(control, toX, y, MOUSEEVENTF_LEFTUP)};
+    INPUT inputs[] = {MouseInput(control, fromX, y, 0),
+                      MouseInput(control, fromX, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(control, (fromX + toX) / 2, y, 0), MouseInput(control, toX, y, 0),
+                      MouseInput(control, toX, y, MOUSEEVENTF_LEFTUP)};
     for (INPUT& input : inputs) {
         SendInput(1, &input, sizeof(INPUT));
         Settle();
@@ -214,13 +187,7 @@ void TProgram::Click(HWND control) {
 
 void TProgram::Type(std::wstring_view text) {
     for (wchar_t unit : text) {
-        INPUT inputs[2]{};
-        for (INPUT& input : inputs) {
-            input.type = INPUT_KEYBOARD;
-            input.ki.wScan = unit;
-            input.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        INPUT inputs[] = {UnitInput(unit, false), UnitInput(unit, true)};
         SendInput(2, inputs, sizeof(INPUT));
     }
     Settle();
