@@ -64,6 +64,6 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 [ "$status" -eq 0 ] || fail "a monkey run failed: its seed, its events and the command that replays it are above"
-summaries=()
-for seed in "${seeds[@]}"; do summaries+=("$(cat "$out/monkey-seed-$seed.summary")"); done
-passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $(IFS=';'; echo "${summaries[*]}"); $((SECONDS - started)) seconds"
+summaries=""
+for seed in "${seeds[@]}"; do summaries+="$(cat "$out/monkey-seed-$seed.summary"); "; done
+passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $summaries$((SECONDS - started)) seconds"
