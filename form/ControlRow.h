@@ -13,6 +13,10 @@ enum class ControlKind { label, resultLabel, realField, integerField, list, butt
 // The command a button runs when it is pressed.
 enum class Click { none, btnRes1Click, btnRes2Click };
 
+// The panel a control belongs to: Return or Enter in one of its fields or its list raises the
+// click event of its button.
+enum class Panel { none, binary, root };
+
 // One control of the window's layout, as every front-end builds it. Texts are UTF-8.
 struct ControlRow {
     static constexpr int kDefaultFont = 0;
@@ -31,6 +35,10 @@ struct ControlRow {
     int tabOrder = kNoTabStop;
     std::string_view accessibleName{};  // empty: the toolkit's own (a label's caption)
     std::string_view accessibleDescription{};
+    // The caption above the control that names it where a toolkit names a control by its label
+    // (Qt on Linux names a list after its current item).
+    std::string_view labelledBy{};
+    Panel panel = Panel::none;
     Click onClick = Click::none;
     std::string_view shows{};  // a button's result label, which its command writes
 };

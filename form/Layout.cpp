@@ -31,4 +31,15 @@ std::size_t RowOf(std::string_view name) {
     return static_cast<std::size_t>(row - kControls);
 }
 
+std::optional<std::size_t> PanelButtonOf(std::size_t row) noexcept {
+    if (row >= std::size(kControls) || kControls[row].panel == Panel::none) return std::nullopt;
+    for (std::size_t button = 0; button < std::size(kControls); ++button) {
+        if (kControls[button].kind == ControlKind::button &&
+            kControls[button].panel == kControls[row].panel) {
+            return button;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace complexcalc::form

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,28 +59,32 @@ inline constexpr ControlRow kControls[] = {
      .range = {.minimum = 0, .maximum = 1000000, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 0,
      .accessibleName = "Модуль числа a",
-     .accessibleDescription = kBinaryPanel},
+     .accessibleDescription = kBinaryPanel,
+     .panel = Panel::binary},
     {.kind = ControlKind::realField,
      .name = "numAbs2",
      .bounds = {.left = 224, .top = 64, .width = 50, .height = 23},
      .range = {.minimum = 0, .maximum = 1000000, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 1,
      .accessibleName = "Модуль числа b",
-     .accessibleDescription = kBinaryPanel},
+     .accessibleDescription = kBinaryPanel,
+     .panel = Panel::binary},
     {.kind = ControlKind::realField,
      .name = "numArg1",
      .bounds = {.left = 74, .top = 88, .width = 50, .height = 23},
      .range = {.minimum = -3.15, .maximum = 3.15, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 2,
      .accessibleName = "Аргумент числа a",
-     .accessibleDescription = kBinaryPanel},
+     .accessibleDescription = kBinaryPanel,
+     .panel = Panel::binary},
     {.kind = ControlKind::realField,
      .name = "numArg2",
      .bounds = {.left = 224, .top = 88, .width = 50, .height = 23},
      .range = {.minimum = -3.15, .maximum = 3.15, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 3,
      .accessibleName = "Аргумент числа b",
-     .accessibleDescription = kBinaryPanel},
+     .accessibleDescription = kBinaryPanel,
+     .panel = Panel::binary},
     {.kind = ControlKind::list,
      .name = "cmbOp",
      .bounds = {.left = 144, .top = 72, .width = 48, .height = 36},
@@ -87,7 +92,10 @@ inline constexpr ControlRow kControls[] = {
      .itemHeight = 28,
      .fontHeight = -20,
      .tabOrder = 4,
-     .accessibleDescription = "Операция"},
+     .accessibleName = "Операция",
+     .accessibleDescription = kBinaryPanel,
+     .labelledBy = "Label3",
+     .panel = Panel::binary},
     {.kind = ControlKind::label,
      .name = "Label8",
      .bounds = {.left = 287, .top = 75, .width = 14, .height = 28},
@@ -105,6 +113,7 @@ inline constexpr ControlRow kControls[] = {
      .tabOrder = 5,
      .accessibleName = "Вычислить операцию",
      .accessibleDescription = kBinaryPanel,
+     .panel = Panel::binary,
      .onClick = Click::btnRes1Click,
      .shows = "lbRes1"},
     {.kind = ControlKind::label,
@@ -130,14 +139,16 @@ inline constexpr ControlRow kControls[] = {
      .range = {.minimum = 0, .maximum = 1000000, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 6,
      .accessibleName = "Модуль числа",
-     .accessibleDescription = kRootPanel},
+     .accessibleDescription = kRootPanel,
+     .panel = Panel::root},
     {.kind = ControlKind::realField,
      .name = "numArg3",
      .bounds = {.left = 74, .top = 184, .width = 50, .height = 23},
      .range = {.minimum = -3.15, .maximum = 3.15, .decimals = 3, .step = 0.001, .initial = 0},
      .tabOrder = 7,
      .accessibleName = "Аргумент числа",
-     .accessibleDescription = kRootPanel},
+     .accessibleDescription = kRootPanel,
+     .panel = Panel::root},
     {.kind = ControlKind::label,
      .name = "Label13",
      .bounds = {.left = 144, .top = 144, .width = 81, .height = 15},
@@ -148,7 +159,8 @@ inline constexpr ControlRow kControls[] = {
      .range = {.minimum = 1, .maximum = 100000, .decimals = 0, .step = 1, .initial = 2},
      .tabOrder = 8,
      .accessibleName = "Степень корня",
-     .accessibleDescription = kRootPanel},
+     .accessibleDescription = kRootPanel,
+     .panel = Panel::root},
     {.kind = ControlKind::label,
      .name = "Label14",
      .bounds = {.left = 240, .top = 144, .width = 74, .height = 15},
@@ -159,7 +171,8 @@ inline constexpr ControlRow kControls[] = {
      .range = {.minimum = 0, .maximum = 100000, .decimals = 0, .step = 1, .initial = 0},
      .tabOrder = 9,
      .accessibleName = "Номер корня",
-     .accessibleDescription = kRootPanel},
+     .accessibleDescription = kRootPanel,
+     .panel = Panel::root},
     {.kind = ControlKind::label,
      .name = "Label15",
      .bounds = {.left = 334, .top = 144, .width = 53, .height = 15},
@@ -175,6 +188,7 @@ inline constexpr ControlRow kControls[] = {
      .tabOrder = 10,
      .accessibleName = "Вычислить корень",
      .accessibleDescription = kRootPanel,
+     .panel = Panel::root,
      .onClick = Click::btnRes2Click,
      .shows = "lbRes2"},
 };
@@ -188,5 +202,9 @@ const ControlRow* FindControl(std::string_view name) noexcept;
 // The index in kControls of the control `name`; std::out_of_range when the layout has none,
 // as a window is always built from its layout.
 std::size_t RowOf(std::string_view name);
+
+// The row of the button of the panel that row `row` belongs to; nullopt for a control of no
+// panel.
+std::optional<std::size_t> PanelButtonOf(std::size_t row) noexcept;
 
 }  // namespace complexcalc::form

@@ -67,15 +67,22 @@ bool NumberField::Accepts(std::string_view text) const noexcept {
     return CharacterCount(text) <= kMaxLength;
 }
 
-bool NumberField::Paste(std::string_view pasted, std::size_t start, std::size_t length) {
+std::string_view NumberField::FirstLine(std::string_view text) noexcept {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+std::optional<std::size_t> NumberField::Paste(std::string_view pasted, std::size_t start,
+                                              std::size_t length) {
+    const std::string_view line = FirstLine(pasted);
+    if (line.empty()) return std::nullopt;
     const std::size_t from = ByteOffset(text_, start);
     const std::size_t to = ByteOffset(text_, start + length);
     std::string edited = text_.substr(0, from);
-    edited += pasted;
+    edited += line;
     edited += std::string_view(text_).substr(to);
-    if (!Accepts(edited)) return false;
+    if (!Accepts(edited)) return std::nullopt;
     TextChanged(edited);
-    return true;
+    return CharacterCount(text_.substr(0, from)) + CharacterCount(line);
 }
 
 void NumberField::TextChanged(std::string_view text) {

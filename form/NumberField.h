@@ -41,9 +41,16 @@ class NumberField {
     // Whether an edit that gives `text` is taken; a longer one is refused whole.
     bool Accepts(std::string_view text) const noexcept;
 
-    // Replaces `length` characters from `start` with `pasted`, unfiltered, unless the result
-    // would pass kMaxLength: then nothing changes and the result is false.
-    bool Paste(std::string_view pasted, std::size_t start, std::size_t length);
+    // Replaces `length` characters from `start` with the first line of `pasted`, unfiltered:
+    // a one-line field holds no line break, so the text before the first CR, LF or CR LF is
+    // what is pasted. Nothing changes when that line is empty, or when the result would pass
+    // kMaxLength. Returns the caret's place after the pasted line, or nullopt when nothing
+    // changed.
+    std::optional<std::size_t> Paste(std::string_view pasted, std::size_t start,
+                                     std::size_t length);
+
+    // The text before the first line break of `text`: a CR, an LF or a CR LF.
+    static std::string_view FirstLine(std::string_view text) noexcept;
 
     // The text is now `text`: a number limited to the range becomes the value; a text that
     // is no number keeps it.

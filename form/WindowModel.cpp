@@ -102,6 +102,38 @@ const std::string& WindowModel::CopiedLine(std::size_t row) const {
     return lines_[ResultRowOf(row)];
 }
 
+std::string WindowModel::CopiedFrom(std::size_t row, std::string_view selected) const {
+    if (!selected.empty()) return std::string(selected);
+    return CopiedLine(row);
+}
+
+std::optional<std::size_t> WindowModel::EnterPressed(std::size_t row, bool repeat) {
+    const std::optional<std::size_t> button = PanelButtonOf(row);
+    if (repeat || !button) return std::nullopt;
+    if (fields_[row]) fields_[row]->FocusLost();
+    return button;
+}
+
+void WindowModel::StepKeyPressed(std::size_t row, StepKey key) {
+    Field(row).Step(StepsOf(key));
+}
+
+int WindowModel::Wheel(std::size_t row, int delta) {
+    const ControlRow& control = RowAt(row);
+    if (!fields_[row] && control.kind != ControlKind::list) return 0;
+    const int notches = wheel_.Add(row, delta);
+    if (notches == 0) return 0;
+    if (fields_[row]) {
+        fields_[row]->Step(notches);
+    } else {
+        // The list neither wraps nor clears: past its ends it stays at the first or last item.
+        const int last = static_cast<int>(control.items.size()) - 1;
+        const long long picked = static_cast<long long>(operation_) - notches;
+        operation_ = static_cast<int>(picked < 0 ? 0 : picked > last ? last : picked);
+    }
+    return notches;
+}
+
 void WindowModel::SettingsChanged(const platform::NumberSeparators& separators) {
     separators_ = separators;
     complex::SetCurrentDecimalSeparator(separators.decimal);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "form/NumberField.h"
+#include "form/StepKey.h"
+#include "form/WheelNotches.h"
 #include "platform/RegionalSettings.h"
 
 namespace complexcalc::form {
@@ -49,6 +51,26 @@ class WindowModel {
 
     // What Ctrl+C or "Копировать" copies for a panel's button or its result label: the line.
     const std::string& CopiedLine(std::size_t row) const;
+    // What "Копировать" in a result label's menu copies: the part of the line the user selected,
+    // or the whole line when nothing is.
+    std::string CopiedFrom(std::size_t row, std::string_view selected) const;
+
+    // A fresh press of Return or Enter in the control of row `row`, a field, the closed list or
+    // a button: the row of its panel's button, whose click event it raises, after a field's
+    // text is rewritten from its value as on a focus loss, so that the command reads what the
+    // field then shows. nullopt for a key's repeat, which raises nothing, and for a control of
+    // no panel.
+    std::optional<std::size_t> EnterPressed(std::size_t row, bool repeat);
+
+    // A step key in the focused field of row `row`: its steps, limited to the range, and the
+    // text rewritten.
+    void StepKeyPressed(std::size_t row, StepKey key);
+
+    // The wheel turned by `delta` units over the control of row `row`, focused or not: each
+    // whole notch away from the user steps a field up by one step, and picks the previous
+    // operation in the closed list; towards the user, down and the next. Returns the notches,
+    // 0 while the deltas still add up to less than one.
+    int Wheel(std::size_t row, int delta);
 
     // New regional separators: the number texts of the core and the fields read and write with
     // them from now on. No text shown is rewritten, neither a field's nor a result line.
@@ -64,6 +86,7 @@ class WindowModel {
     std::vector<std::optional<NumberField>> fields_;  // by row; empty for other controls
     std::vector<std::string> lines_;                  // by row; used by the result labels
     int operation_ = 0;
+    WheelNotches wheel_;
 };
 
 }  // namespace complexcalc::form

@@ -25,8 +25,12 @@ int Scaled(int designed, int dpi) noexcept {
 Bounds FitOnScreen(const Bounds& frame, const Bounds& available) {
     if (Contains(available, frame)) return frame;
     Bounds placed = frame;
-    placed.left = std::min(frame.left, available.left + available.width - frame.width);
-    placed.top = std::min(frame.top, available.top + available.height - frame.height);
+    // A frame larger than the area would put its title bar's buttons off the screen: it is made
+    // as large as the area, and the controls keep their places, the right or bottom part cut.
+    placed.width = std::min(frame.width, available.width);
+    placed.height = std::min(frame.height, available.height);
+    placed.left = std::min(frame.left, available.left + available.width - placed.width);
+    placed.top = std::min(frame.top, available.top + available.height - placed.height);
     placed.left = std::max(placed.left, available.left);
     placed.top = std::max(placed.top, available.top);
     return placed;

@@ -13,8 +13,9 @@ struct FrameMargins {
 };
 
 // Where the frame of `frame` goes within `available`: where it is when it lies wholly within
-// it; otherwise moved up and left just enough, and never beyond the area's top-left corner, so
-// that a window larger than the area keeps its title bar and left edge on the screen.
+// it; otherwise moved up and left just enough, never beyond the area's top-left corner, and
+// made no wider and no higher than the area, so that its title bar and its buttons stay on the
+// screen.
 Bounds FitOnScreen(const Bounds& frame, const Bounds& available);
 
 // The calculator window's frame on a screen whose available area is `available`: the client
