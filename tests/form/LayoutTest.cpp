@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "tests/cases/LayoutCases.h"
 
 namespace complexcalc::form {
 namespace {
@@ -56,12 +60,79 @@ TEST(LayoutTest, TabStopsAreTheOperatedControlsNumberedWithoutGaps) {
 }
 
 TEST(LayoutTest, TabOrderRunsThroughTheUpperPanelFirstModuliBeforeArguments) {
-    const std::vector<std::string_view> expected = {"numAbs1", "numAbs2", "numArg1", "numArg2",
-                                                    "cmbOp",   "btnRes1", "numAbs3", "numArg3",
-                                                    "numN",    "numK",    "btnRes2"};
+    std::vector<std::pair<int, std::string_view>> designed;
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        if (c.tabOrder != cases::kNoTab) designed.emplace_back(c.tabOrder, c.name);
+    }
+    std::sort(designed.begin(), designed.end());
+    std::vector<std::string_view> expected;
+    for (const auto& [order, name] : designed) expected.push_back(name);
     std::vector<std::string_view> names;
     for (std::size_t row : TabOrder()) names.push_back(kControls[row].name);
     EXPECT_EQ(names, expected);
+}
+
+ControlKind KindOf(cases::Kind kind) {
+    switch (kind) {
+        case cases::Kind::kLabel:
+            return ControlKind::label;
+        case cases::Kind::kResultLabel:
+            return ControlKind::resultLabel;
+        case cases::Kind::kRealField:
+            return ControlKind::realField;
+        case cases::Kind::kIntegerField:
+            return ControlKind::integerField;
+        case cases::Kind::kList:
+            return ControlKind::list;
+        case cases::Kind::kButton:
+            break;
+    }
+    return ControlKind::button;
+}
+
+std::string Joined(std::span<const std::string_view> items) {
+    std::string joined;
+    for (std::string_view item : items) {
+        if (!joined.empty()) joined += ' ';
+        joined += item;
+    }
+    return joined;
+}
+
+TEST(LayoutTest, TheLayoutIsTheDesignedOneRowByRow) {
+    const cases::DesignedWindow& w = cases::kDesignedWindow;
+    EXPECT_EQ(kWindow.name, w.name);
+    EXPECT_EQ(kWindow.caption, w.caption);
+    EXPECT_EQ(kWindow.bounds.left, w.left);
+    EXPECT_EQ(kWindow.bounds.top, w.top);
+    EXPECT_EQ(kWindow.bounds.width, w.clientWidth);
+    EXPECT_EQ(kWindow.bounds.height, w.clientHeight);
+    EXPECT_EQ(kWindow.fontHeight, w.fontHeight);
+    ASSERT_EQ(std::size(kControls), std::size(cases::kDesignedControls));
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        const ControlRow& row = kControls[i];
+        const cases::DesignedControl& c = cases::kDesignedControls[i];
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(row.name, c.name);
+        EXPECT_EQ(row.kind, KindOf(c.kind));
+        EXPECT_EQ(row.bounds.left, c.left);
+        EXPECT_EQ(row.bounds.top, c.top);
+        EXPECT_EQ(row.bounds.width, c.width);
+        EXPECT_EQ(row.bounds.height, c.height);
+        EXPECT_EQ(row.kind == ControlKind::list ? Joined(row.items) : std::string(row.caption),
+                  c.caption);
+        EXPECT_EQ(row.fontHeight, c.fontHeight);
+        EXPECT_EQ(row.tabOrder, c.tabOrder);
+        EXPECT_EQ(row.accessibleName, c.accessibleName);
+        EXPECT_EQ(row.accessibleDescription, c.accessibleDescription);
+        if (IsField(row)) {
+            EXPECT_EQ(row.range.minimum, c.range.minimum);
+            EXPECT_EQ(row.range.maximum, c.range.maximum);
+            EXPECT_EQ(row.range.decimals, c.range.decimals);
+            EXPECT_EQ(row.range.step, c.range.step);
+            EXPECT_EQ(row.range.initial, c.range.initial);
+        }
+    }
 }
 
 TEST(LayoutTest, FieldRangesHoldTheirInitialValueAndIntegersAreWhole) {
