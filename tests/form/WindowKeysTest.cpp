@@ -10,6 +10,7 @@
 #include "form/WindowModel.h"
 #include "tests/cases/EnterCases.h"
 #include "tests/cases/EntryCases.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/cases/StepCases.h"
 
 namespace complexcalc::form {
@@ -152,11 +153,7 @@ TEST_F(WindowKeysTest, EnterInAPanelPressesItsButtonAfterTheFieldsRewrite) {
             EXPECT_EQ(model.Line(line), "");
         } else {
             const std::string pressed = model.Press(*button).line;
-            if (c.line.front() == '=') {
-                EXPECT_TRUE(pressed.ends_with(" " + std::string(c.line))) << pressed;
-            } else {
-                EXPECT_EQ(pressed, c.line);
-            }
+            EXPECT_TRUE(cases::LineMatches(pressed, c.line)) << pressed;
         }
         for (int i = 0; i < c.repeats; ++i) EXPECT_EQ(model.EnterPressed(at, true), std::nullopt);
     }

@@ -9,20 +9,13 @@
 #include "complex/MathError.h"
 #include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
+#include "tests/cases/LineMatches.h"
 
 namespace complexcalc::form {
 namespace {
 
 platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
     return {complex::DecimalSeparator(decimal), thousands};
-}
-
-// A line that starts with "=" is only the trigonometric end of the shown line.
-bool LineMatches(const std::string& shown, std::string_view expected) {
-    if (!expected.empty() && expected.front() == '=') {
-        return shown.size() > expected.size() && shown.ends_with(" " + std::string(expected));
-    }
-    return shown == expected;
 }
 
 class WindowModelTest : public testing::Test {
@@ -50,7 +43,7 @@ TEST_F(WindowModelTest, PressesGiveTheCommandCasesLines) {
         model.SelectOperation(c.operation);
         const ShownLine shown = model.Press(RowOf("btnRes1"));
         EXPECT_EQ(shown.row, RowOf("lbRes1"));
-        EXPECT_TRUE(LineMatches(shown.line, c.line)) << shown.line;
+        EXPECT_TRUE(cases::LineMatches(shown.line, c.line)) << shown.line;
         EXPECT_EQ(shown.announcement, shown.line);
         EXPECT_EQ(model.Line(RowOf("lbRes1")), shown.line);
     }
@@ -63,7 +56,7 @@ TEST_F(WindowModelTest, PressesGiveTheCommandCasesLines) {
         }
         const ShownLine shown = model.Press(RowOf("btnRes2"));
         EXPECT_EQ(shown.row, RowOf("lbRes2"));
-        EXPECT_TRUE(LineMatches(shown.line, c.line)) << shown.line;
+        EXPECT_TRUE(cases::LineMatches(shown.line, c.line)) << shown.line;
         EXPECT_EQ(model.Field("numN").Text(), c.degreeShown);
     }
 }
