@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "window/DisplayPlatforms.h"
 
 namespace complexcalc::window {
 
@@ -19,16 +20,43 @@ struct HeldMessage {
 
 QtMessageHandler passOn = nullptr;
 std::vector<HeldMessage> held;
+// The platforms that the line about a failed start speaks of.
+std::vector<std::string> sought;
+
+// Qt tells while it looks for the plugins, before its fatal message, which one it found none of.
+bool PluginMissing(const std::string& platform) {
+    const QString missing =
+        QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(platform.c_str());
+    for (const HeldMessage& message : held) {
+        if (message.text.startsWith(missing)) return true;
+    }
+    return false;
+}
+
+// Why no window opened on the display that `variable` names, of the `kind` ("X", "Wayland").
+std::string NoDisplay(const std::string& platform, const char* kind, const char* variable) {
+    const std::string display = std::string(kind) + " display";
+    const char* value = std::getenv(variable);
+    if (value == nullptr) return "no " + display + " (\"" + variable + "\" is unset)";
+    if (*value == '\0') return "no " + display + " (\"" + variable + "\" is empty)";
+    const std::string at = display + " at \"" + value + "\"";
+    if (PluginMissing(platform)) return "no Qt plugin for the " + at;
+    return "no " + at;
+}
 
 std::string WhyNoWindow() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0' && std::string_view(platform) != "xcb") {
-        return std::string("the window system \"") + platform + "\" did not start";
+    std::string why;
+    for (const std::string& platform : sought) {
+        if (!why.empty()) why += " and ";
+        if (platform == "xcb") {
+            why += NoDisplay(platform, "X", "DISPLAY");
+        } else if (platform.starts_with("wayland")) {
+            why += NoDisplay(platform, "Wayland", "WAYLAND_DISPLAY");
+        } else {
+            why += "the window system \"" + platform + "\" did not start";
+        }
     }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr) return "no X display (\"DISPLAY\" is unset)";
-    if (*display == '\0') return "no X display (\"DISPLAY\" is empty)";
-    return std::string("no X display at \"") + display + "\"";
+    return why;
 }
 
 void HoldStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -46,6 +74,21 @@ void HoldStartUpMessage(QtMsgType type, const QMessageLogContext& context, const
 }  // namespace
 
 std::unique_ptr<TApplication> OpenApplication(int& argc, char** argv) {
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const std::string platforms =
+        DisplayPlatforms(chosen, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    // A failed start of the program's own choice names both kinds of display it looks for,
+    // also the one it did not try for want of its variable.
+    sought = {"xcb", "wayland"};
+    if (chosen != nullptr && *chosen != '\0') {
+        sought.clear();
+        // A plugin's arguments follow its name: "offscreen:configfile=...".
+        for (const QByteArray& item : QByteArray(chosen).split(';')) {
+            if (!item.isEmpty()) sought.push_back(item.split(':').first().toLower().toStdString());
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platforms));
+
     passOn = qInstallMessageHandler(HoldStartUpMessage);
     auto application = std::make_unique<TApplication>(argc, argv);
     qInstallMessageHandler(passOn);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,9 +36,9 @@ std::string ReadAll(int descriptor) {
     return text;
 }
 
-// Starts the program with the test's environment less every display and platform choice,
-// plus DISPLAY=`display` when given.
-Ended RunProgram(const std::optional<std::string>& display) {
+// Starts `program` with the test's environment less every display and platform choice, plus
+// `added` ("NAME=value").
+Ended RunProgram(const std::string& program, const std::vector<std::string>& added) {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
@@ -44,7 +46,7 @@ Ended RunProgram(const std::optional<std::string>& display) {
         if (name == "DISPLAY" || name == "QT_QPA_PLATFORM" || name == "WAYLAND_DISPLAY") continue;
         variables.push_back(variable);
     }
-    if (display) variables.push_back("DISPLAY=" + *display);
+    variables.insert(variables.end(), added.begin(), added.end());
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
@@ -58,11 +60,11 @@ Ended RunProgram(const std::optional<std::string>& display) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-    char program[] = PROGRAM_PATH;
-    char* arguments[] = {program, nullptr};
+    std::string path = program;
+    char* arguments[] = {path.data(), nullptr};
     pid_t child = 0;
     Ended ended;
-    if (posix_spawn(&child, program, &actions, nullptr, arguments, environment.data()) == 0) {
+    if (posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environment.data()) == 0) {
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         pid_t done = 0;
@@ -98,36 +100,80 @@ std::string DeadDisplay() {
     }
 }
 
+// A Wayland display that cannot be there: its folder does not exist.
+constexpr const char* kDeadWayland = "/nonexistent/wayland-0";
+
+// The program copied into a folder of its own, beside a qt.conf that gives Qt no plugins: the
+// start of a system where Qt's Wayland plugin is not installed.
+class WithoutPlugins {
+  public:
+    WithoutPlugins() {
+        char name[] = "/tmp/nodisplay-plugins-XXXXXX";
+        folder_ = mkdtemp(name);
+        std::filesystem::copy_file(PROGRAM_PATH, folder_ / "complexcalc");
+        std::ofstream(folder_ / "qt.conf") << "[Paths]\nPlugins=/nonexistent\n";
+    }
+    ~WithoutPlugins() { std::filesystem::remove_all(folder_); }
+    std::string Program() const { return folder_ / "complexcalc"; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
 struct DisplayCase {
     const char* name;
-    std::optional<std::string> display;  // nullopt: unset; "dead": a display with no server
-    const char* reason;                  // what the line must say
+    std::vector<std::string> variables;  // "@X" stands for an X display with no server
+    std::string reason;                  // what the line must say, "@X" as above
+    bool withoutPlugins = false;
 };
 
 void PrintTo(const DisplayCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+std::string WithDeadDisplay(std::string text, const std::string& display) {
+    for (std::size_t at; (at = text.find("@X")) != std::string::npos;) text.replace(at, 2, display);
+    return text;
+}
+
 class NoDisplayTest : public testing::TestWithParam<DisplayCase> {};
 
 TEST_P(NoDisplayTest, EndsWithOneLineAndStatusOne) {
     const DisplayCase& c = GetParam();
-    const std::optional<std::string> display =
-        c.display == "dead" ? std::optional(DeadDisplay()) : c.display;
-    const Ended ended = RunProgram(display);
+    const std::string dead = DeadDisplay();
+    std::vector<std::string> variables;
+    for (const std::string& variable : c.variables) {
+        variables.push_back(WithDeadDisplay(variable, dead));
+    }
+    std::optional<WithoutPlugins> copy;
+    if (c.withoutPlugins) copy.emplace();
+    const Ended ended = RunProgram(copy ? copy->Program() : PROGRAM_PATH, variables);
     EXPECT_EQ(ended.status, 1) << ended.stderrText;
     EXPECT_EQ(ended.stdoutText, "");
-    const std::string prefix = "complexcalc: cannot open a window: ";
-    std::string reason = c.reason;
-    if (c.display == "dead") reason += *display + "\"";
-    EXPECT_EQ(ended.stderrText, prefix + reason + "\n");
+    EXPECT_EQ(ended.stderrText,
+              "complexcalc: cannot open a window: " + WithDeadDisplay(c.reason, dead) + "\n");
 }
+
+const std::string kNoX = "no X display (\"DISPLAY\" is unset)";
+const std::string kNoWayland = "no Wayland display (\"WAYLAND_DISPLAY\" is unset)";
+const std::string kDeadX = "no X display at \"@X\"";
+const std::string kDeadW = std::string("no Wayland display at \"") + kDeadWayland + "\"";
+const std::string kWayland = std::string("WAYLAND_DISPLAY=") + kDeadWayland;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoDisplayTest,
-    testing::Values(DisplayCase{"unset", std::nullopt, "no X display (\"DISPLAY\" is unset)"},
-                    DisplayCase{"empty", "", "no X display (\"DISPLAY\" is empty)"},
-                    DisplayCase{"dead", "dead", "no X display at \""}),
+    testing::Values(
+        DisplayCase{"unset", {}, kNoX + " and " + kNoWayland},
+        DisplayCase{"empty", {"DISPLAY="}, "no X display (\"DISPLAY\" is empty) and " + kNoWayland},
+        DisplayCase{"dead", {"DISPLAY=@X"}, kDeadX + " and " + kNoWayland},
+        DisplayCase{"dead_wayland", {kWayland}, kNoX + " and " + kDeadW},
+        DisplayCase{"both_dead", {"DISPLAY=@X", kWayland}, kDeadX + " and " + kDeadW},
+        DisplayCase{"no_wayland_plugin",
+                    {kWayland},
+                    kNoX + " and no Qt plugin for the Wayland display at \"" + kDeadWayland + "\"",
+                    true},
+        // A platform that the user chose is the only one the line speaks of.
+        DisplayCase{"users_choice", {"QT_QPA_PLATFORM=xcb", kWayland}, kNoX}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
