@@ -1,0 +1,153 @@
+"""Starts `bash tools/run.sh` without a display in a terminal of its own, waits for the
+calculator's window on the virtual X server, and presses Ctrl+C there, TRIES times in a row.
+Each time run.sh must exit 0, say nothing after its "End it with Ctrl+C." line, and leave
+nothing behind: no process it started, no file in /tmp or in ~/.dbus.
+
+    python3 ctrl_c.py TRIES
+
+Run it with a /tmp of its own (stage 39-run-ctrl-c mounts one), so that the listing of /tmp
+before and after is this run's alone. Its last line, once every try passed, is "N tries passed".
+"""
+import os
+import pty
+import select
+import signal
+import subprocess
+import sys
+import time
+
+TITLE = "Калькулятор комплексных чисел"
+LAST_LINE = b"End it with Ctrl+C."
+MARK = "COMPLEXCALC_CTRL_C_TRY"
+
+
+def fail(message, transcript=b""):
+    print(f"FAILED: {message}")
+    if transcript:
+        print("what the terminal showed:")
+        print(transcript.decode(errors="replace"))
+    sys.exit(1)
+
+
+def listing(folder):
+    found = set()
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            found.add(os.path.join(root, name))
+    return found
+
+
+def environment(pid):
+    try:
+        with open(f"/proc/{pid}/environ", "rb") as f:
+            entries = f.read().split(b"\0")
+    except OSError:
+        return {}
+    return dict(e.decode(errors="replace").split("=", 1) for e in entries if b"=" in e)
+
+
+def marked(mark):
+    """The processes that carry this try's mark, which everything started by run.sh inherits."""
+    processes = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        if environment(pid).get(MARK) == mark:
+            try:
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    processes[int(pid)] = f.read().replace(b"\0", b" ").decode(errors="replace")
+            except OSError:
+                pass
+    return processes
+
+
+def calculator(mark):
+    for pid, command in marked(mark).items():
+        if command.startswith("./build/complexcalc"):
+            return pid
+    return None
+
+
+class Terminal:
+    def __init__(self, command, variables):
+        self.output = b""
+        self.pid, self.master = pty.fork()
+        if self.pid == 0:
+            os.execvpe(command[0], command, variables)
+
+    def read(self, seconds):
+        """Reads what the terminal shows for up to `seconds`; False once it is closed."""
+        ready, _, _ = select.select([self.master], [], [], seconds)
+        if not ready:
+            return True
+        try:
+            data = os.read(self.master, 65536)
+        except OSError:  # Linux's way of saying that the other side closed
+            data = b""
+        self.output += data
+        return bool(data)
+
+
+def window_shown(pid):
+    display = environment(pid).get("DISPLAY")
+    if not display:
+        return False
+    found = subprocess.run(["xwininfo", "-display", display, "-name", TITLE],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return found.returncode == 0
+
+
+def one_try(number):
+    mark = f"{number}-{os.getpid()}"
+    dbus_folder = os.path.expanduser("~/.dbus")
+    tmp_before, dbus_before = listing("/tmp"), listing(dbus_folder)
+    variables = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    variables[MARK] = mark
+    terminal = Terminal(["bash", "tools/run.sh"], variables)
+
+    deadline = time.monotonic() + 120
+    program = None
+    while True:
+        if time.monotonic() > deadline:
+            os.killpg(terminal.pid, signal.SIGKILL)
+            fail(f"try {number}: no calculator window within two minutes", terminal.output)
+        if not terminal.read(0.1):
+            fail(f"try {number}: run.sh ended before Ctrl+C", terminal.output)
+        program = program or calculator(mark)
+        if program and LAST_LINE in terminal.output and window_shown(program):
+            break
+    started = marked(mark)
+
+    os.write(terminal.master, b"\x03")
+    deadline = time.monotonic() + 30
+    while terminal.read(0.1):
+        if time.monotonic() > deadline:
+            os.killpg(terminal.pid, signal.SIGKILL)
+            fail(f"try {number}: run.sh still running 30 s after Ctrl+C", terminal.output)
+    _, status = os.waitpid(terminal.pid, 0)
+    os.close(terminal.master)
+
+    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+        fail(f"try {number}: run.sh ended with wait status {status}, not exit 0", terminal.output)
+    after = terminal.output.split(LAST_LINE, 1)[1].replace(b"\r\n", b"\n")
+    # The terminal echoes the key as "^C"; nothing else may follow.
+    if after.strip(b"\n") != b"^C":
+        fail(f"try {number}: after Ctrl+C the terminal showed {after!r}", terminal.output)
+    left = marked(mark)
+    if left:
+        fail(f"try {number}: still running after run.sh ended: {left} (of {started})")
+    new_tmp = sorted(listing("/tmp") - tmp_before)
+    if new_tmp:
+        fail(f"try {number}: left in /tmp: {new_tmp}")
+    new_dbus = sorted(listing(dbus_folder) - dbus_before)
+    if new_dbus:
+        fail(f"try {number}: left in ~/.dbus: {new_dbus}")
+    return len(started)
+
+
+def main():
+    tries = int(sys.argv[1])
+    counts = [one_try(number) for number in range(1, tries + 1)]
+    print(f"processes of each try: {counts}")
+    print(f"{tries} tries passed")
+
+
+main()
