@@ -1,7 +1,8 @@
 """Starts `bash tools/run.sh` without a display in a terminal of its own, waits for the
 calculator's window on the virtual X server, and presses Ctrl+C there, TRIES times in a row.
-Each time run.sh must exit 0, say nothing after its "End it with Ctrl+C." line, and leave
-nothing behind: no process it started, no file in /tmp or in ~/.dbus.
+Each time the calculator must have a runtime folder of mode 0700, and run.sh must exit 0, say
+nothing after its "End it with Ctrl+C." line, and leave nothing behind: no process it started,
+no file in /tmp or in ~/.dbus.
 
     python3 ctrl_c.py TRIES
 
@@ -115,6 +116,9 @@ def one_try(number):
         if program and LAST_LINE in terminal.output and window_shown(program):
             break
     started = marked(mark)
+    runtime = environment(program).get("XDG_RUNTIME_DIR", "")
+    if not os.path.isdir(runtime) or os.stat(runtime).st_mode & 0o777 != 0o700:
+        fail(f"try {number}: the calculator's runtime folder is '{runtime}', not one of mode 0700")
 
     os.write(terminal.master, b"\x03")
     deadline = time.monotonic() + 30
