@@ -43,8 +43,8 @@ struct DesignedWindow {
     int fontHeight;                            // the default font this project chose
 };
 
-inline constexpr DesignedWindow kDesignedWindow = {"Window", "Калькулятор комплексных чисел", 270,
-                                                  366, 706, 245, -11};
+inline constexpr DesignedWindow kDesignedWindow = {
+    "Window", "Калькулятор комплексных чисел", 270, 366, 706, 245, -11};
 
 inline constexpr Range kModulusRange{0, 1000000, 3, 0.001, 0};
 inline constexpr Range kArgumentRange{-3.15, 3.15, 3, 0.001, 0};
