@@ -31,8 +31,10 @@ def fail(message, transcript=b""):
 
 
 def listing(folder):
+    """Every path under `folder`, but none in this clone, which may be under /tmp too."""
     found = set()
     for root, folders, files in os.walk(folder):
+        folders[:] = [f for f in folders if os.path.join(root, f) != os.getcwd()]
         for name in folders + files:
             found.add(os.path.join(root, name))
     return found

@@ -13,11 +13,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 quietly "$work/build.log" bash tools/setup.sh complexcalc
 
-# The X socket folder is there first, as on every system with an X server: the virtual one makes
-# it when missing and, shared by every X server, it is no one's to remove.
+# A clone under /tmp would be hidden by the new one: it is mounted again at its path, from the
+# folder that the shell is still in. The X socket folder is there first, as on every system with
+# an X server: the virtual one makes it when missing and, shared by every X server, it is no
+# one's to remove.
 status=0
 unshare --mount --propagation private -- bash -c '
-  mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix &&
+  set -euo pipefail
+  repository=$PWD
+  mount -t tmpfs -o mode=1777 tmpfs /tmp
+  if [[ "$repository/" == /tmp/* ]]; then
+    mkdir -p "$repository"
+    mount --no-canonicalize --bind /proc/self/cwd "$repository"
+    cd "$repository"
+  fi
+  mkdir -m 1777 /tmp/.X11-unix
   exec /usr/bin/python3 tests/run/ctrl_c.py 5' </dev/null >"$work/check.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || [ "$(tail -n 1 "$work/check.log")" != "5 tries passed" ]; then
   cat "$work/check.log"
