@@ -204,6 +204,33 @@ TEST(PayneHanekReduction, RestIsTheExactOneRoundedOnce) {
     }
 }
 
+TEST(PayneHanekReduction, RestRoundedUpToAPowerOfTwo) {
+    // Of all doubles from 2 up, only these three and their negatives have a rest that rounds
+    // up to a power of two, carrying out of the 64-bit significand into the exponent: each
+    // rest falls 2^-65.8 of itself short of -1/8, -1/4 or -1/2. Found by a closest-vector
+    // search over every binade.
+    struct Case {
+        const char* name;
+        double x;
+        long double rest;
+        int quadrant;
+    };
+    const Case cases[] = {
+        {"6480285282243387 * 2^351", 6480285282243387.0 * 0x1p351, -0x1p-3L, 3},
+        {"6480285282243387 * 2^352", 6480285282243387.0 * 0x1p352, -0x1p-2L, 2},
+        {"6480285282243387 * 2^353", 6480285282243387.0 * 0x1p353, -0x1p-1L, 0},
+        {"-6480285282243387 * 2^351", -6480285282243387.0 * 0x1p351, 0x1p-3L, 1},
+    };
+    for (const Case& c : cases) {
+        const QuarterTurns exact = ExactQuarterTurns(c.x);
+        EXPECT_EQ(exact.rest, c.rest) << c.name << ": MPFR's rest";
+        EXPECT_EQ(exact.quadrant, c.quadrant) << c.name << ": MPFR's quadrant";
+        const QuarterTurns actual = ReduceByPayneHanek(c.x);
+        EXPECT_EQ(actual.rest, c.rest) << c.name;
+        EXPECT_EQ(actual.quadrant, c.quadrant) << c.name;
+    }
+}
+
 TEST(ExtendedMath, ExpWithinOneUnit) {
     std::mt19937_64 random(8);
     std::uniform_real_distribution<double> wide(-11000.0, 11000.0), root(-360.0, 360.0);
