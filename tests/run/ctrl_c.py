@@ -1,8 +1,8 @@
 """Starts `bash tools/run.sh` without a display in a terminal of its own, waits for the
 calculator's window on the virtual X server, and presses Ctrl+C there, TRIES times in a row.
-Each time the calculator must have a runtime folder of mode 0700, and run.sh must exit 0, say
-nothing after its "End it with Ctrl+C." line, and leave nothing behind: no process it started,
-no file in /tmp or in ~/.dbus.
+Each time the calculator must have a runtime folder of mode 0700 and a session bus there, and
+run.sh must exit 0, say nothing after its "End it with Ctrl+C." line, and leave nothing behind:
+no process it started, no file in /tmp or in ~/.dbus.
 
     python3 ctrl_c.py TRIES
 
@@ -11,6 +11,7 @@ before and after is this run's alone. Its last line, once every try passed, is "
 """
 import os
 import pty
+import re
 import select
 import signal
 import subprocess
@@ -40,6 +41,13 @@ def listing(folder):
     return found
 
 
+def of_display(path, display):
+    """Whether a file in ~/.dbus can be of a program on `display`: D-Bus's X11 autolaunch names
+    its file for the display ("MACHINE-ID-12"), and one for another display is another's."""
+    match = re.fullmatch(r"[0-9a-f]{32}-([0-9]+)", os.path.basename(path))
+    return os.path.isfile(path) and (not match or f":{match.group(1)}" == display)
+
+
 def environment(pid):
     try:
         with open(f"/proc/{pid}/environ", "rb") as f:
@@ -49,11 +57,13 @@ def environment(pid):
     return dict(e.decode(errors="replace").split("=", 1) for e in entries if b"=" in e)
 
 
-def marked(mark):
-    """The processes that carry this try's mark, which everything started by run.sh inherits."""
+def marked(mark, display=None):
+    """The processes that carry this try's mark, which everything started by run.sh inherits, or
+    name `display`, which a daemon that sheds its environment keeps (D-Bus's X11 autolaunch)."""
     processes = {}
     for pid in filter(str.isdigit, os.listdir("/proc")):
-        if environment(pid).get(MARK) == mark:
+        seen = environment(pid)
+        if seen.get(MARK) == mark or (display and seen.get("DISPLAY") == display):
             try:
                 with open(f"/proc/{pid}/cmdline", "rb") as f:
                     processes[int(pid)] = f.read().replace(b"\0", b" ").decode(errors="replace")
@@ -90,10 +100,12 @@ class Terminal:
 
 
 def window_shown(pid):
-    display = environment(pid).get("DISPLAY")
-    if not display:
+    """Whether the window is on the calculator's display, asked with its credentials."""
+    seen = environment(pid)
+    if not seen.get("DISPLAY"):
         return False
-    found = subprocess.run(["xwininfo", "-display", display, "-name", TITLE],
+    variables = {k: seen[k] for k in ("DISPLAY", "XAUTHORITY") if k in seen}
+    found = subprocess.run(["xwininfo", "-name", TITLE], env=variables,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return found.returncode == 0
 
@@ -117,10 +129,18 @@ def one_try(number):
         program = program or calculator(mark)
         if program and LAST_LINE in terminal.output and window_shown(program):
             break
-    started = marked(mark)
-    runtime = environment(program).get("XDG_RUNTIME_DIR", "")
+    seen = environment(program)
+    display = seen["DISPLAY"]
+    # A moment with the window up, as a user's Ctrl+C comes: Qt reaches for its session bus
+    # after the window shows.
+    time.sleep(2)
+    started = marked(mark, display)
+    runtime = seen.get("XDG_RUNTIME_DIR", "")
     if not os.path.isdir(runtime) or os.stat(runtime).st_mode & 0o777 != 0o700:
         fail(f"try {number}: the calculator's runtime folder is '{runtime}', not one of mode 0700")
+    bus = seen.get("DBUS_SESSION_BUS_ADDRESS", "")
+    if bus != f"unix:path={runtime}/bus" or not os.path.exists(f"{runtime}/bus"):
+        fail(f"try {number}: the calculator's session bus is '{bus}', not one in its runtime folder")
 
     os.write(terminal.master, b"\x03")
     deadline = time.monotonic() + 30
@@ -137,13 +157,13 @@ def one_try(number):
     # The terminal echoes the key as "^C"; nothing else may follow.
     if after.strip(b"\n") != b"^C":
         fail(f"try {number}: after Ctrl+C the terminal showed {after!r}", terminal.output)
-    left = marked(mark)
+    left = marked(mark, display)
     if left:
         fail(f"try {number}: still running after run.sh ended: {left} (of {started})")
     new_tmp = sorted(listing("/tmp") - tmp_before)
     if new_tmp:
         fail(f"try {number}: left in /tmp: {new_tmp}")
-    new_dbus = sorted(listing(dbus_folder) - dbus_before)
+    new_dbus = sorted(p for p in listing(dbus_folder) - dbus_before if of_display(p, display))
     if new_dbus:
         fail(f"try {number}: left in ~/.dbus: {new_dbus}")
     return len(started)
