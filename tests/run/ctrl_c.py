@@ -21,14 +21,28 @@ import time
 TITLE = "Калькулятор комплексных чисел"
 LAST_LINE = b"End it with Ctrl+C."
 MARK = "COMPLEXCALC_CTRL_C_TRY"
+trying = None  # the mark of the try under way
 
 
 def fail(message, transcript=b""):
+    """Says why the try failed and ends what is still running of it."""
     print(f"FAILED: {message}")
     if transcript:
         print("what the terminal showed:")
         print(transcript.decode(errors="replace"))
+    if trying:
+        end(marked(trying))
     sys.exit(1)
+
+
+def end(processes):
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        for pid in processes:
+            try:
+                os.kill(pid, signal_number)
+            except ProcessLookupError:
+                pass
+        time.sleep(2)
 
 
 def listing(folder):
@@ -111,7 +125,8 @@ def window_shown(pid):
 
 
 def one_try(number):
-    mark = f"{number}-{os.getpid()}"
+    global trying
+    mark = trying = f"{number}-{os.getpid()}"
     dbus_folder = os.path.expanduser("~/.dbus")
     tmp_before, dbus_before = listing("/tmp"), listing(dbus_folder)
     variables = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
@@ -122,7 +137,6 @@ def one_try(number):
     program = None
     while True:
         if time.monotonic() > deadline:
-            os.killpg(terminal.pid, signal.SIGKILL)
             fail(f"try {number}: no calculator window within two minutes", terminal.output)
         if not terminal.read(0.1):
             fail(f"try {number}: run.sh ended before Ctrl+C", terminal.output)
@@ -137,16 +151,15 @@ def one_try(number):
     started = marked(mark, display)
     runtime = seen.get("XDG_RUNTIME_DIR", "")
     if not os.path.isdir(runtime) or os.stat(runtime).st_mode & 0o777 != 0o700:
-        fail(f"try {number}: the calculator's runtime folder is '{runtime}', not one of mode 0700")
+        fail(f"try {number}: the calculator's runtime folder '{runtime}' is not of mode 0700")
     bus = seen.get("DBUS_SESSION_BUS_ADDRESS", "")
     if bus != f"unix:path={runtime}/bus" or not os.path.exists(f"{runtime}/bus"):
-        fail(f"try {number}: the calculator's session bus is '{bus}', not one in its runtime folder")
+        fail(f"try {number}: the calculator's session bus '{bus}' is not in its runtime folder")
 
     os.write(terminal.master, b"\x03")
     deadline = time.monotonic() + 30
     while terminal.read(0.1):
         if time.monotonic() > deadline:
-            os.killpg(terminal.pid, signal.SIGKILL)
             fail(f"try {number}: run.sh still running 30 s after Ctrl+C", terminal.output)
     _, status = os.waitpid(terminal.pid, 0)
     os.close(terminal.master)
