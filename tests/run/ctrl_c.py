@@ -129,15 +129,17 @@ def one_try(number):
     mark = trying = f"{number}-{os.getpid()}"
     dbus_folder = os.path.expanduser("~/.dbus")
     tmp_before, dbus_before = listing("/tmp"), listing(dbus_folder)
-    variables = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    # No display and no platform choice (tools/test.sh gives the stages "offscreen").
+    variables = {k: v for k, v in os.environ.items()
+                 if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     variables[MARK] = mark
     terminal = Terminal(["bash", "tools/run.sh"], variables)
 
-    deadline = time.monotonic() + 120
+    deadline = time.monotonic() + 60
     program = None
     while True:
         if time.monotonic() > deadline:
-            fail(f"try {number}: no calculator window within two minutes", terminal.output)
+            fail(f"try {number}: no calculator window within a minute", terminal.output)
         if not terminal.read(0.1):
             fail(f"try {number}: run.sh ended before Ctrl+C", terminal.output)
         program = program or calculator(mark)
