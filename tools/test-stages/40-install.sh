@@ -66,6 +66,8 @@ program=""
 info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 grep -Eq '^ Depends:.*libqt6widgets6' <<<"$info" || fail "no dependency on Qt 6 Widgets: $info"
+# Without Qt's Wayland plugin the window cannot open where only Wayland is reachable.
+grep -Eq '^ Recommends:.*\bqt6-wayland\b' <<<"$info" || fail "Qt's Wayland plugin not recommended: $info"
 for path in ./usr/bin/complexcalc ./usr/share/applications/$app.desktop \
             ./usr/share/metainfo/$app.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$app.svg \
             ./usr/share/icons/hicolor/{256x256,128x128,64x64,48x48,32x32,16x16}/apps/$app.png \
