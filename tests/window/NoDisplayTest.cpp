@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,12 +92,19 @@ Ended RunProgram(const std::string& program, const std::vector<std::string>& add
     return ended;
 }
 
-// A display number that no X server on this machine listens on.
+// A display number that no X server on this machine listens on: no socket file, and no abstract
+// socket either, which X clients try first and which a server with a /tmp of its own (another
+// mount namespace) has alone.
 std::string DeadDisplay() {
+    std::stringstream sockets;
+    sockets << std::ifstream("/proc/net/unix").rdbuf();
     for (int number = 99;; ++number) {
         struct stat socket {};
         const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        if (stat(path.c_str(), &socket) != 0) return ":" + std::to_string(number);
+        if (stat(path.c_str(), &socket) != 0 &&
+            sockets.str().find(" @" + path + "\n") == std::string::npos) {
+            return ":" + std::to_string(number);
+        }
     }
 }
 
