@@ -177,9 +177,12 @@ driven"
   fail "on Wayland the result lines are \"$(cat "$work/drive.out")\", not \"$expected\""
 stop_program
 
-# DISPLAY names no X server: Wayland takes its place.
+# DISPLAY names no X server: Wayland takes its place. Not one socket of the display, nor the
+# abstract one of a server whose /tmp is its own.
 dead=99
-while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+while [ -e "/tmp/.X11-unix/X$dead" ] || grep -q " @/tmp/.X11-unix/X$dead\$" /proc/net/unix; do
+  dead=$((dead + 1))
+done
 start_program fallback "DISPLAY=:$dead" WAYLAND_DISPLAY=wayland-only
 mapped wayland-only 2
 stop_program
