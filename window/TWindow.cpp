@@ -9,6 +9,7 @@
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
 #include "window/ControlFont.h"
+#include "window/ControlInput.h"
 #include "window/FontHeight.h"
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
@@ -76,6 +77,8 @@ QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
         list->setItemData(list->count() - 1, QSize(0, row.itemHeight), Qt::SizeHintRole);
     }
     list->setCurrentIndex(0);
+    // A wheel turned over the list picks an operation without taking the focus.
+    list->setFocusPolicy(Qt::StrongFocus);
     Place(list, row.bounds);
     return list;
 }
@@ -106,6 +109,17 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(controls_[tabOrder[i - 1]], controls_[tabOrder[i]]);
     }
+    std::vector<ControlInput::Control> input;
+    for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
+        const form::ControlRow& control = form::kControls[row];
+        if (control.tabOrder != form::ControlRow::kNoTabStop) {
+            input.push_back({controls_[row], row});
+        }
+    }
+    new ControlInput(this, model_, input, [this](std::size_t button) {
+        // The same guarded path as a click, and the focus stays where it is.
+        static_cast<QPushButton*>(controls_[button])->click();
+    });
 
     btnRes1 = Find<QPushButton>("btnRes1");
     btnRes2 = Find<QPushButton>("btnRes2");
