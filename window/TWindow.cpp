@@ -112,6 +112,10 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     std::vector<ControlInput::Control> input;
     for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
         const form::ControlRow& control = form::kControls[row];
+        // A caption that names its control gives a screen reader its label relation.
+        if (!control.labelledBy.empty()) {
+            Find<QLabel>(control.labelledBy)->setBuddy(controls_[row]);
+        }
         if (control.tabOrder != form::ControlRow::kNoTabStop) {
             input.push_back({controls_[row], row});
         }
