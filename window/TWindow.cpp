@@ -242,6 +242,10 @@ void TWindow::showEvent(QShowEvent* event) {
                                .right = frame.right() - client.right(),
                                .bottom = frame.bottom() - client.bottom()},
                               96);
+        // A frame cut to the area cuts the client area by as much; the controls keep their
+        // places, and the right or bottom part of the window is off it.
+        resize(width() - (frame.width() - placed.width),
+               height() - (frame.height() - placed.height));
         move(placed.left, placed.top);
     }
     QWidget::showEvent(event);
