@@ -14,6 +14,7 @@
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
+#include "window/TOperationList.h"
 #include "window/TResultAnnouncer.h"
 #include "window/TWindowAccessible.h"
 
@@ -70,7 +71,7 @@ QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row) {
 }
 
 QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
-    auto* list = Prepare(new QComboBox(parent), row);
+    auto* list = Prepare(new TOperationList(parent), row);
     list->setEditable(false);
     for (std::string_view item : row.items) {
         list->addItem(Text(item));

@@ -110,10 +110,17 @@ class AccessibilityTest : public QObject {
         QCOMPARE(AccessibleText(list, QAccessible::Description),
                  QStringLiteral("Бинарные операции"));
         QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("+"));
+        // Orca reads the current item of a combo box from its text.
+        QAccessibleTextInterface* shown = accessible->textInterface();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("+"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("*"));
+        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("*"));
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
         // The other controls are labelled by nothing: their names are their own.
         for (const char* field : {"numAbs1", "numN"}) {
             QAccessibleInterface* other = QAccessible::queryAccessibleInterface(ui->Field(field));
