@@ -10,6 +10,10 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "form/NumberInLine.h"
+#include "window/CharacterAt.h"
+#include "window/CharacterIndex.h"
+
 namespace complexcalc::window {
 
 namespace {
@@ -45,6 +49,9 @@ bool ResultClipboard::eventFilter(QObject* watched, QEvent* event) {
             ShowMenu(line, static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            return SelectNumber(line, static_cast<QMouseEvent*>(event));
+        }
         if (event->type() == QEvent::MouseButtonRelease && line->hasSelectedText()) {
             selected_ = line;
         }
@@ -75,6 +82,23 @@ QString ResultClipboard::CopiedBy(QObject* focused) const {
     return {};
 }
 
+bool ResultClipboard::SelectNumber(QLabel* line, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return false;
+    const std::optional<std::size_t> character = CharacterAt(*line, event->position().toPoint());
+    if (!character) return false;
+    const QString text = line->text();
+    const std::optional<form::TextSpan> number =
+        form::NumberAt(text.toStdString(), *character, model_.Separators().decimal);
+    if (!number) return false;
+    // The label's own double-click first, so that it is in the state of a double-click (a drag
+    // that follows goes on by words); then its word becomes the whole number.
+    static_cast<QObject*>(line)->event(event);
+    const qsizetype start = PositionOfCharacter(text, number->start);
+    const qsizetype end = PositionOfCharacter(text, number->start + number->length);
+    line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    return true;
+}
+
 void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     auto* menu = new QMenu(line);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -82,7 +106,8 @@ void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     for (const Panel& panel : panels_) {
         if (panel.line == line) row = panel.buttonRow;
     }
-    const QString copied = QString::fromStdString(model_.CopiedLine(row));
+    const QString copied =
+        QString::fromStdString(model_.CopiedFrom(row, line->selectedText().toStdString()));
     QAction* copy = menu->addAction(QStringLiteral("Копировать"), menu, [copied] { Copy(copied); });
     copy->setEnabled(!copied.isEmpty());
     QAction* selectAll = menu->addAction(QStringLiteral("Выделить всё"), menu, [this, line] {

@@ -9,14 +9,17 @@
 
 class QAbstractSpinBox;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 
 namespace complexcalc::window {
 
-// Copying the result lines, which take no focus: a right click on a line offers "Копировать"
-// (the line the window model copies for it) and "Выделить всё"; Ctrl+C copies the latest mouse
-// selection in a line while nothing else has moved since, else the model's line of the panel
-// whose button has the focus. A field with selected text copies its own selection, as before.
+// Selecting and copying the result lines, which take no focus: a double-click on a number
+// selects all of it, elsewhere the toolkit's word; a right click on a line offers "Копировать"
+// (what the window model copies from it: the selection, or else the whole line) and "Выделить
+// всё"; Ctrl+C copies the latest mouse selection in a line while nothing else has moved since,
+// else the model's line of the panel whose button has the focus. A field with selected text
+// copies its own selection, as before.
 class ResultClipboard : public QObject {
     Q_OBJECT
 
@@ -35,6 +38,8 @@ class ResultClipboard : public QObject {
 
   private:
     void ShowMenu(QLabel* line, const QPoint& globalPosition);
+    // A double-click on a number of `line` selects the number; false elsewhere.
+    bool SelectNumber(QLabel* line, QMouseEvent* event);
     // What Ctrl+C copies while `focused` has the focus; empty when the key is not ours.
     QString CopiedBy(QObject* focused) const;
 

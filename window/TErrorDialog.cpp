@@ -1,5 +1,6 @@
 #include "window/TErrorDialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace complexcalc::window {
@@ -14,6 +15,21 @@ TErrorDialog::TErrorDialog(QWidget* parent, const QString& caption, const QStrin
     cancel_ = addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
     setDefaultButton(ok_);
     setEscapeButton(cancel_);
+    // The keys go to the focused button, or to the dialog when none has the focus.
+    for (QObject* target : {static_cast<QObject*>(this), static_cast<QObject*>(ok_),
+                            static_cast<QObject*>(cancel_)}) {
+        target->installEventFilter(this);
+    }
+}
+
+bool TErrorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return QMessageBox::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && key->isAutoRepeat()) return true;
+    return QMessageBox::eventFilter(watched, event);
 }
 
 }  // namespace complexcalc::window

@@ -20,6 +20,8 @@ class TErrorDialog : public QMessageBox {
     // After exec(): whether the user chose to go on.
     bool ChoseOk() const { return clickedButton() == ok_; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QPushButton* ok_;
     QPushButton* cancel_;

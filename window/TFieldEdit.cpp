@@ -1,7 +1,11 @@
 #include "window/TFieldEdit.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QPainter>
 #include <cmath>
 
@@ -48,6 +52,29 @@ void TFieldEdit::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRectF(cut, area.top(), area.right() + 1 - cut, area.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, kEllipsis);
+}
+
+void TFieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    // The press has put the caret where the button went down.
+    deselect();
+    emit Pasted(clipboard->text(QClipboard::Selection));
+    event->accept();
+}
+
+void TFieldEdit::dropEvent(QDropEvent* event) {
+    const QString text = event->mimeData()->text();
+    if (text.isNull()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    emit Pasted(text);
 }
 
 void TFieldEdit::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,8 @@ namespace complexcalc::window {
 // The text box of a numeric field. Without the focus, a text wider than its box shows the
 // characters that fit whole and an ellipsis after them, never a digit cut in half, and its
 // tooltip holds the whole text; with the focus it scrolls with the cursor as any line edit.
+// The line edit's own pastes of the X11 selection (a middle click) and of a drop insert the text
+// unfiltered: it hands their text to its field instead, with the caret where it lands.
 class TFieldEdit : public QLineEdit {
     Q_OBJECT
 
@@ -18,8 +20,14 @@ class TFieldEdit : public QLineEdit {
     // Whether the whole text fits its area.
     bool ShowsWhole() const;
 
+  signals:
+    // Text to paste over the selection, or at the caret when there is none.
+    void Pasted(const QString& text);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

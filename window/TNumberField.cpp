@@ -1,10 +1,17 @@
 #include "window/TNumberField.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <algorithm>
 #include <string_view>
 
+#include "window/CharacterIndex.h"
 #include "window/DigitFont.h"
+#include "window/FocusEntryOf.h"
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
@@ -27,21 +34,35 @@ bool TypesCharacter(const QKeyEvent* event) {
     return held != Qt::ControlModifier;
 }
 
+// The paste item of a line edit's standard menu: Qt 6.5 names it, before that only its text
+// tells it.
+bool IsPasteItem(const QAction* action) {
+    if (action->objectName() == QLatin1String("edit-paste")) return true;
+    const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    return action->text().section(u'\t', 0, 0) == paste;
+}
+
 }  // namespace
 
 TNumberField::TNumberField(QWidget* parent, form::NumberField& model)
     : QAbstractSpinBox(parent), model_(model), reportedValue_(model_.Value()) {
     setStyle(TFieldStyle::Instance());
-    setLineEdit(new TFieldEdit(this));
-    lineEdit()->setFont(DigitFont(font()));
+    auto* edit = new TFieldEdit(this);
+    setLineEdit(edit);
+    // A wheel turned over the field steps it without taking the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    // A drop is one more way to paste; the spin box turns it off.
+    edit->setAcceptDrops(true);
+    edit->setFont(DigitFont(font()));
     // One above the model's limit: the line edit cuts what passes its own limit, so an edit
     // that is too long must reach validate() whole enough for the model to refuse it.
-    lineEdit()->setMaxLength(static_cast<int>(form::NumberField::kMaxLength) + 1);
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
+    edit->setMaxLength(static_cast<int>(form::NumberField::kMaxLength) + 1);
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (rewriting_) return;
         model_.TextChanged(View(text.toUtf8()));
         ReportValue();
     });
+    connect(edit, &TFieldEdit::Pasted, this, &TNumberField::Paste);
     ShowModelText();
 }
 
@@ -54,13 +75,53 @@ void TNumberField::ShowModelText() {
     if (!hasFocus()) lineEdit()->setCursorPosition(0);
 }
 
+void TNumberField::SelectOnEntry(form::FocusEntry entry) {
+    switch (form::SelectionOnEntry(entry)) {
+        case form::EntrySelection::wholeText:
+            lineEdit()->selectAll();
+            // Also what the field comes back with when a dialog opened over it meanwhile.
+            left_ = {.whole = true};
+            break;
+        case form::EntrySelection::whereClicked:
+            break;
+        case form::EntrySelection::asBefore:
+            Restore(left_);
+            break;
+    }
+}
+
+void TNumberField::Paste(const QString& pasted) {
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
+    const std::size_t start = CharactersBefore(text, from);
+    const std::optional<std::size_t> caret =
+        model_.Paste(View(pasted.toUtf8()), start, CharactersBefore(text, to) - start);
+    if (!caret) return;
+    // Edited in place rather than set whole, so that Ctrl+Z still undoes the paste.
+    const QByteArray utf8 = pasted.toUtf8();
+    const std::string_view line = form::NumberField::FirstLine(View(utf8));
+    rewriting_ = true;
+    edit->setSelection(from, to - from);
+    edit->insert(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    rewriting_ = false;
+    if (edit->text().toStdString() != model_.Text()) ShowModelText();
+    ReportValue();
+    edit->setCursorPosition(static_cast<int>(PositionOfCharacter(edit->text(), *caret)));
+}
+
+void TNumberField::PasteFrom(QClipboard::Mode mode) {
+    Paste(QApplication::clipboard()->text(mode));
+}
+
 void TNumberField::stepBy(int steps) {
     model_.Step(steps);
     ShowModelText();
 }
 
 QValidator::State TNumberField::validate(QString& input, int&) const {
-    // Every way text gets in (typing, Ctrl+V, the context menu, a drop) passes here.
+    // Typing and the undo history pass here; a paste has passed the model's rule already.
     return model_.Accepts(View(input.toUtf8())) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
@@ -72,6 +133,11 @@ QAbstractSpinBox::StepEnabled TNumberField::stepEnabled() const {
 }
 
 void TNumberField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     // Keys without a printable character (arrows, Delete, Backspace, Tab, shortcuts) pass.
     if (!TypesCharacter(event)) {
         QAbstractSpinBox::keyPressEvent(event);
@@ -83,10 +149,45 @@ void TNumberField::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+void TNumberField::focusInEvent(QFocusEvent* event) {
+    QAbstractSpinBox::focusInEvent(event);
+    SelectOnEntry(FocusEntryOf(event->reason(), focusedBefore_));
+    focusedBefore_ = true;
+}
+
 void TNumberField::focusOutEvent(QFocusEvent* event) {
+    left_ = CurrentSelection();
+    // A menu opened over the field leaves it the focus: nothing is rewritten or moved.
+    if (event->reason() == Qt::PopupFocusReason) {
+        QAbstractSpinBox::focusOutEvent(event);
+        return;
+    }
     if (model_.FocusLost()) ShowModelText();
     QAbstractSpinBox::focusOutEvent(event);
     lineEdit()->setCursorPosition(0);
+}
+
+void TNumberField::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's menu of a spin box, with its paste taken through the model's rule.
+    const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+        if (!IsPasteItem(action)) continue;
+        action->disconnect(lineEdit());
+        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->addSeparator();
+    QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+    QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+    const QPointer<TNumberField> self = this;
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(width() / 2, height() / 2));
+    const QAction* chosen = menu->exec(at);
+    if (self != nullptr && chosen == up) stepBy(1);
+    if (self != nullptr && chosen == down) stepBy(-1);
+    delete menu;
+    event->accept();
 }
 
 void TNumberField::changeEvent(QEvent* event) {
@@ -99,6 +200,37 @@ void TNumberField::ReportValue() {
     reportedValue_ = model_.Value();
     QAccessibleValueChangeEvent change(this, reportedValue_);
     QAccessible::updateAccessibility(&change);
+}
+
+TNumberField::Selection TNumberField::CurrentSelection() const {
+    const QLineEdit* edit = lineEdit();
+    if (!edit->hasSelectedText()) return {.cursor = edit->cursorPosition()};
+    return {.whole = edit->selectedText() == edit->text(),
+            .start = edit->selectionStart(),
+            .length = edit->selectionLength(),
+            .cursor = edit->cursorPosition()};
+}
+
+void TNumberField::Restore(const Selection& selection) {
+    QLineEdit* edit = lineEdit();
+    const int size = static_cast<int>(edit->text().size());
+    if (selection.whole) {
+        edit->selectAll();
+        return;
+    }
+    // The text may have been rewritten on the way out: what is beyond its end now is not.
+    const int start = std::min(selection.start, size);
+    const int end = std::min(selection.start + selection.length, size);
+    if (end > start) {
+        // Selected from the end back when the caret stood at its start.
+        if (selection.cursor == selection.start) {
+            edit->setSelection(end, start - end);
+        } else {
+            edit->setSelection(start, end - start);
+        }
+        return;
+    }
+    edit->setCursorPosition(std::min(selection.cursor, size));
 }
 
 }  // namespace complexcalc::window

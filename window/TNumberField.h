@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <cstdint>
 
+#include "form/FocusEntry.h"
 #include "form/NumberField.h"
 
 namespace complexcalc::window {
 
 // A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
-// forwards its key, text, step and focus events to its field model, which the window model
-// holds, and shows its text. Qt's
-// own validation and fix-up are replaced by the model's, so that only its rules apply.
-// Its value, range and step are properties, which is where accessibility reads them.
+// forwards its key, text, paste, step and focus events to its field model, which the window
+// model holds, and shows its text. Qt's own validation and fix-up are replaced by the model's,
+// so that only its rules apply. Its value, range and step are properties, which is where
+// accessibility reads them.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(double value READ Value)
@@ -31,6 +33,14 @@ class TNumberField : public QAbstractSpinBox {
     int Decimals() const noexcept { return model_.Range().decimals; }
     double Step() const noexcept { return model_.Range().step; }
 
+    // Shows the model's text, after the window model has rewritten it.
+    void ShowModelText();
+    // Selects what the form selects as the focus comes in by `entry`.
+    void SelectOnEntry(form::FocusEntry entry);
+    // Pastes `pasted` over the selection, or at the caret, as the model pastes it.
+    void Paste(const QString& pasted);
+    void PasteFrom(QClipboard::Mode mode);
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
@@ -38,17 +48,30 @@ class TNumberField : public QAbstractSpinBox {
   protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    void ShowModelText();
+    // The selection or caret the text had when the focus last went.
+    struct Selection {
+        bool whole = false;
+        int start = 0;
+        int length = 0;
+        int cursor = 0;
+    };
+
     // Tells accessibility when the value differs from the one it was last told.
     void ReportValue();
+    Selection CurrentSelection() const;
+    void Restore(const Selection& selection);
 
     form::NumberField& model_;
     bool rewriting_ = false;
     double reportedValue_;
+    bool focusedBefore_ = false;
+    Selection left_;
 };
 
 }  // namespace complexcalc::window

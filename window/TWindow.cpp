@@ -9,10 +9,12 @@
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
 #include "window/ControlFont.h"
+#include "window/ControlInput.h"
 #include "window/FontHeight.h"
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
 #include "window/TNumberField.h"
+#include "window/TOperationList.h"
 #include "window/TResultAnnouncer.h"
 #include "window/TWindowAccessible.h"
 
@@ -69,13 +71,15 @@ QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row) {
 }
 
 QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
-    auto* list = Prepare(new QComboBox(parent), row);
+    auto* list = Prepare(new TOperationList(parent), row);
     list->setEditable(false);
     for (std::string_view item : row.items) {
         list->addItem(Text(item));
         list->setItemData(list->count() - 1, QSize(0, row.itemHeight), Qt::SizeHintRole);
     }
     list->setCurrentIndex(0);
+    // A wheel turned over the list picks an operation without taking the focus.
+    list->setFocusPolicy(Qt::StrongFocus);
     Place(list, row.bounds);
     return list;
 }
@@ -106,6 +110,21 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
         setTabOrder(controls_[tabOrder[i - 1]], controls_[tabOrder[i]]);
     }
+    std::vector<ControlInput::Control> input;
+    for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
+        const form::ControlRow& control = form::kControls[row];
+        // A caption that names its control gives a screen reader its label relation.
+        if (!control.labelledBy.empty()) {
+            Find<QLabel>(control.labelledBy)->setBuddy(controls_[row]);
+        }
+        if (control.tabOrder != form::ControlRow::kNoTabStop) {
+            input.push_back({controls_[row], row});
+        }
+    }
+    new ControlInput(this, model_, input, [this](std::size_t button) {
+        // The same guarded path as a click, and the focus stays where it is.
+        static_cast<QPushButton*>(controls_[button])->click();
+    });
 
     btnRes1 = Find<QPushButton>("btnRes1");
     btnRes2 = Find<QPushButton>("btnRes2");
@@ -224,6 +243,10 @@ void TWindow::showEvent(QShowEvent* event) {
                                .right = frame.right() - client.right(),
                                .bottom = frame.bottom() - client.bottom()},
                               96);
+        // A frame cut to the area cuts the client area by as much; the controls keep their
+        // places, and the right or bottom part of the window is off it.
+        resize(width() - (frame.width() - placed.width),
+               height() - (frame.height() - placed.height));
         move(placed.left, placed.top);
     }
     QWidget::showEvent(event);

@@ -34,7 +34,8 @@ class TWindow : public QWidget {
     void btnRes2Click(QObject* Sender);
 
   protected:
-    // Keeps the designed position when the whole window fits the screen's available area.
+    // Keeps the designed position when the whole window fits the screen's available area; else
+    // moves it up and left, and makes it no larger than the area.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "window/TWindowAccessible.h"
 
+#include "window/TOperationList.h"
+#include "window/TOperationListAccessible.h"
 #include "window/TResultAnnouncer.h"
 #include "window/TWindow.h"
 
@@ -11,6 +13,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TWindow::staticMetaObject.className()) &&
         object->isWidgetType()) {
         return new TWindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String(TOperationList::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new TOperationListAccessible(static_cast<QWidget*>(object));
     }
     if (className == QLatin1String(TResultAnnouncer::staticMetaObject.className()) &&
         object->isWidgetType()) {

@@ -1,6 +1,7 @@
-// A seeded, bounded monkey test of the calculator window: random key presses, typed and
-// pasted texts, arrow clicks, list picks, focus changes and button presses, with the
-// invariants checked after every event. A failing run prints its seed; "--seed N" replays it.
+// A seeded, bounded monkey test of the calculator window: random key presses (Return and the
+// keypad's Enter, the step keys), typed and pasted texts, wheel turns over the fields and the
+// list, arrow clicks, list picks, focus changes and button presses, with the invariants checked
+// after every event. A failing run prints its seed; "--seed N" replays it.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,8 @@ namespace {
 
 const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
                                "numAbs3", "numArg3", "numN",    "numK"};
+// The controls whose Return or Enter presses the upper panel's button; the lower's are the rest.
+const QStringList kUpperPanel = {"numAbs1", "numArg1", "numAbs2", "numArg2", "cmbOp", "btnRes1"};
 
 // The exact value, for telling inputs apart.
 std::string Bits(double value) {
@@ -97,6 +101,7 @@ class Monkey {
             const QString before[2] = {labels_[0]->text(), labels_[1]->text()};
             pressed_ = -1;
             dialog_.reset();
+            expectation_ = {};
             Act();
             // A window manager gives the window back its activation once the dialog closes;
             // the offscreen platform does not, and keys would reach fields without the focus.
@@ -106,6 +111,7 @@ class Monkey {
                     failure_ = "the window stays inactive";
             }
             Check(before);
+            if (failure_.empty()) CheckExpectation();
         }
         if (!failure_.empty()) {
             std::fprintf(stderr, "monkey seed %llu failed at event %d (%s): %s\n",
@@ -152,18 +158,35 @@ class Monkey {
             QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
             if (Below(2)) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (kind < 48) {
+        } else if (kind < 46) {
             static const Qt::Key kKeys[] = {
-                Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                Qt::Key_Right, Qt::Key_Home,   Qt::Key_End,       Qt::Key_Tab,    Qt::Key_Backtab,
-                Qt::Key_Space, Qt::Key_Return, Qt::Key_0,         Qt::Key_5,      Qt::Key_Period,
-                Qt::Key_Comma, Qt::Key_Minus,  Qt::Key_E,         Qt::Key_X,      Qt::Key_PageUp};
+                Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                Qt::Key_Right,  Qt::Key_Home,    Qt::Key_End,       Qt::Key_Tab,    Qt::Key_Backtab,
+                Qt::Key_Space,  Qt::Key_Return,  Qt::Key_Enter,     Qt::Key_0,      Qt::Key_5,
+                Qt::Key_Period, Qt::Key_Comma,   Qt::Key_Minus,     Qt::Key_E,      Qt::Key_X,
+                Qt::Key_PageUp, Qt::Key_PageDown};
             const Qt::Key key = kKeys[Below(std::size(kKeys))];
             QWidget* target = QApplication::focusWidget();
             if (target == nullptr) target = ui_.window.get();
             action_ = "key " + std::to_string(key) + " to " + FocusedControl().toStdString();
-            QTest::keyClick(target, key);
-        } else if (kind < 60) {
+            ExpectKey(key);
+            QTest::keyClick(target, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        } else if (kind < 54) {
+            static const int kDeltas[] = {120, -120, 240, -240, 60, -60, 40, -40, 90, -30};
+            static const Qt::KeyboardModifier kHeld[] = {Qt::NoModifier, Qt::ControlModifier,
+                                                         Qt::ShiftModifier};
+            const int over = Below(static_cast<int>(fields_.size()) + 2);
+            QWidget* control = over < static_cast<int>(fields_.size())
+                                   ? static_cast<QWidget*>(fields_[over])
+                                   : static_cast<QWidget*>(list_);
+            const int delta = kDeltas[Below(std::size(kDeltas))];
+            const Qt::KeyboardModifier held = kHeld[Below(std::size(kHeld))];
+            action_ = "wheel " + std::to_string(delta) + " over " +
+                      control->objectName().toStdString() + " with " + std::to_string(held);
+            ExpectWheel(control, delta);
+            TurnWheel(control, delta, held);
+        } else if (kind < 62) {
             TNumberField* field = RandomField();
             const bool up = Below(2) == 0;
             action_ =
@@ -179,7 +202,7 @@ class Monkey {
                 QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
                 field);
             QTest::mouseClick(field, Qt::LeftButton, {}, arrow.center());
-        } else if (kind < 68) {
+        } else if (kind < 69) {
             const int index = Below(4);
             action_ = "pick item " + std::to_string(index) + " of cmbOp";
             if (Below(2)) {
@@ -208,6 +231,131 @@ class Monkey {
             const int b = Below(2);
             action_ = "press " + buttons_[b]->objectName().toStdString();
             QTest::mouseClick(buttons_[b], Qt::LeftButton);
+        }
+    }
+
+    // What a key does to the control with the focus, checked once it is handled: Return or Enter
+    // in a field or the list presses that panel's button and leaves the focus there, a field's
+    // whole text selected; a step key steps the focused field by its steps.
+    void ExpectKey(Qt::Key key) {
+        expectation_ = {};
+        expectation_.focused = FocusedControl();
+        auto* field = qobject_cast<TNumberField*>(
+            ui_.window->findChild<QWidget*>(expectation_.focused, Qt::FindDirectChildrenOnly));
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // In the list's open popup Return picks the item, as it always did.
+            if (expectation_.focused.isEmpty() || QApplication::activePopupWidget()) return;
+            expectation_.press = kUpperPanel.contains(expectation_.focused) ? 0 : 1;
+            expectation_.wholeSelected = field;
+            return;
+        }
+        const int steps = key == Qt::Key_Up         ? 1
+                          : key == Qt::Key_Down     ? -1
+                          : key == Qt::Key_PageUp   ? 10
+                          : key == Qt::Key_PageDown ? -10
+                                                    : 0;
+        if (field == nullptr || steps == 0) return;
+        expectation_.field = field;
+        expectation_.value = Stepped(field, steps);
+    }
+
+    // A wheel turn over a field or the list: the whole notches of what has been turned over it
+    // since the wheel was last over another control, each a step or the neighbouring operation;
+    // the focus stays where it is.
+    void ExpectWheel(QWidget* control, int delta) {
+        expectation_ = {};
+        expectation_.focused = FocusedControl();
+        expectation_.keepsFocus = true;
+        // While the list's popup is open (Space opens it), Qt gives the window no wheel.
+        if (QApplication::activePopupWidget() != nullptr) {
+            if (auto* field = qobject_cast<TNumberField*>(control)) {
+                expectation_.field = field;
+                expectation_.value = field->Value();
+                expectation_.text = FieldText(field);
+            } else {
+                expectation_.operation = list_->currentIndex();
+            }
+            return;
+        }
+        if (control != wheeled_) wheelUnits_ = 0;
+        wheeled_ = control;
+        wheelUnits_ += delta;
+        const int notches = wheelUnits_ / 120;
+        wheelUnits_ -= notches * 120;
+        if (auto* field = qobject_cast<TNumberField*>(control)) {
+            expectation_.field = field;
+            expectation_.value = notches == 0 ? field->Value() : Stepped(field, notches);
+            expectation_.text = notches == 0 ? std::optional(FieldText(field)) : std::nullopt;
+            return;
+        }
+        expectation_.operation = std::clamp(list_->currentIndex() - notches, 0, 3);
+    }
+
+    // The value after `steps` steps of the field, limited to its range.
+    static double Stepped(TNumberField* field, int steps) {
+        const double sum = field->Value() + steps * field->Step();
+        return std::clamp(sum, field->Minimum(), field->Maximum());
+    }
+
+    // Whether the field shows its value as a step or a focus loss writes it: the value to the
+    // field's decimals, and nothing else.
+    bool ShowsItsValue(TNumberField* field) {
+        const std::string shown = FieldText(field).toStdString();
+        if (field->Decimals() == 0) {
+            const std::optional<long> integer = ReadShownInteger(shown);
+            return integer && *integer == field->IntValue() && std::to_string(*integer) == shown;
+        }
+        const std::size_t at = shown.find(separator_);
+        const std::optional<double> real = ReadShownReal(shown, separator_);
+        return real && at != std::string::npos &&
+               shown.size() - at - separator_.size() ==
+                   static_cast<std::size_t>(field->Decimals()) &&
+               std::fabs(*real - field->Value()) <= 0.5 * std::pow(10.0, -field->Decimals());
+    }
+
+    void CheckExpectation() {
+        const Expectation& e = expectation_;
+        if (e.keepsFocus && FocusedControl() != e.focused) {
+            failure_ = "the focus moved from " + e.focused.toStdString() + " to " +
+                       FocusedControl().toStdString();
+            return;
+        }
+        if (e.press) {
+            if (pressed_ != *e.press) {
+                failure_ = "Return in " + e.focused.toStdString() + " pressed " +
+                           (pressed_ < 0 ? std::string("nothing")
+                                         : buttons_[pressed_]->objectName().toStdString());
+                return;
+            }
+            if (FocusedControl() != e.focused) {
+                failure_ = "Return moved the focus to " + FocusedControl().toStdString();
+                return;
+            }
+        }
+        if (e.wholeSelected) {
+            auto* edit = QApplication::focusWidget()->findChild<QLineEdit*>();
+            if (edit == nullptr || edit->selectedText() != edit->text()) {
+                failure_ = "after Return the field's text is not selected whole";
+                return;
+            }
+        }
+        if (e.field) {
+            TNumberField* field = *e.field;
+            const double tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
+            if (!(std::fabs(field->Value() - e.value) <= tolerance)) {
+                failure_ = field->objectName().toStdString() + " holds " + Bits(field->Value()) +
+                           " after the step, not " + Bits(e.value);
+                return;
+            }
+            if (e.text ? FieldText(field) != *e.text : !ShowsItsValue(field)) {
+                failure_ = field->objectName().toStdString() + " shows \"" +
+                           FieldText(field).toStdString() + "\" after the step";
+                return;
+            }
+        }
+        if (e.operation && list_->currentIndex() != *e.operation) {
+            failure_ = "the wheel picked item " + std::to_string(list_->currentIndex()) + ", not " +
+                       std::to_string(*e.operation);
         }
     }
 
@@ -365,8 +513,23 @@ class Monkey {
     QLabel* labels_[2];
     QPushButton* buttons_[2];
 
+    // What the event must have done, besides the invariants that hold after every event.
+    struct Expectation {
+        QString focused;                     // the control with the focus before it
+        bool keepsFocus = false;             // and after it
+        std::optional<int> press;            // the panel whose button it pressed
+        bool wholeSelected = false;          // the focused field's text selected whole
+        std::optional<TNumberField*> field;  // the field it stepped, to `value`
+        double value = 0;
+        std::optional<QString> text;   // the field's text, when no whole notch rewrote it
+        std::optional<int> operation;  // the item the wheel left selected in the list
+    };
+
     std::string action_;
     std::string failure_;
+    Expectation expectation_;
+    QWidget* wheeled_ = nullptr;  // the control the wheel was last turned over
+    int wheelUnits_ = 0;          // what is left of a notch over it
     int pressed_ = -1;
     QTimer watcher_;
     std::optional<std::string> dialog_;

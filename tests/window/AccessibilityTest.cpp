@@ -97,14 +97,35 @@ class AccessibilityTest : public QObject {
         QCOMPARE(ui->Button("btnRes2")->text(), QStringLiteral("Вычислить"));
     }
 
-    void listReportsSelectedItem() {
+    // Qt on Linux names a list after its current item; a screen reader names it after the
+    // caption that labels it, and reads the item as its value.
+    void listIsLabelledByItsCaption() {
         auto* list = ui->Find<QComboBox>("cmbOp");
-        QCOMPARE(AccessibleText(list, QAccessible::Description), QStringLiteral("Операция"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), static_cast<QObject*>(ui->Find<QLabel>("Label3")));
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Операция"));
+        QCOMPARE(AccessibleText(list, QAccessible::Description),
+                 QStringLiteral("Бинарные операции"));
         QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("+"));
+        // Orca reads the current item of a combo box from its text.
+        QAccessibleTextInterface* shown = accessible->textInterface();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("+"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("*"));
+        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("*"));
+        QVERIFY(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+        // The other controls are labelled by nothing: their names are their own.
+        for (const char* field : {"numAbs1", "numN"}) {
+            QAccessibleInterface* other = QAccessible::queryAccessibleInterface(ui->Field(field));
+            QVERIFY(other->relations(QAccessible::Label).isEmpty());
+        }
     }
 
     void resultNameFollowsText_data() {

@@ -88,22 +88,32 @@ class ClipboardTest : public QObject {
         QCOMPARE(items, QStringList({"Копировать", "Выделить всё"}));
     }
 
-    void menuCopiesWholeLine_data() {
+    // "Копировать" copies what is selected in the line, and the whole line when nothing is.
+    void menuCopiesSelectionOrLine_data() {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("upper") << "lbRes1" << kUpperLine;
-        QTest::newRow("lower") << "lbRes2" << kLowerLine;
+        QTest::addColumn<int>("selected");  // characters selected with the mouse first
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("upper, a part selected") << "lbRes1" << 4 << kUpperLine.left(4);
+        QTest::newRow("upper, nothing selected") << "lbRes1" << 0 << kUpperLine;
+        QTest::newRow("lower, a part selected") << "lbRes2" << 6 << kLowerLine.left(6);
+        QTest::newRow("lower, nothing selected") << "lbRes2" << 0 << kLowerLine;
     }
 
-    void menuCopiesWholeLine() {
+    void menuCopiesSelectionOrLine() {
         QFETCH(QString, label);
-        QFETCH(QString, line);
+        QFETCH(int, selected);
+        QFETCH(QString, copied);
         auto* result = ui->Find<QLabel>(label.toLatin1().constData());
-        SelectWithMouse(result, 4);  // a part selected: the item still copies the whole
+        if (selected > 0) {
+            SelectWithMouse(result, selected);
+            QCOMPARE(result->selectedText(), copied);
+        } else {
+            QVERIFY(!result->hasSelectedText());
+        }
         QMenu* menu = RightClick(result);
         QVERIFY(menu != nullptr);
         Choose(menu, Item(menu, QStringLiteral("Копировать")));
-        QCOMPARE(Clipboard(), line);
+        QCOMPARE(Clipboard(), copied);
         QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 

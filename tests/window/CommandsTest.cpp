@@ -15,10 +15,6 @@ using namespace complexcalc::window::testing;
 
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 void Select(QComboBox* list, int index) {
     list->setFocus();  // a click would open the popup
     while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);

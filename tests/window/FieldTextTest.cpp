@@ -127,6 +127,8 @@ class FieldTextTest : public QObject {
         QFETCH(QString, shown);
         TNumberField* f = ui->Field(field.toLatin1().constData());
         if (!typed.isEmpty()) Enter(*ui, f, typed);
+        // Measured without the focus, as every row: numAbs1 starts with its text selected.
+        QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
         QCOMPARE(FieldText(f), shown);
         TFieldEdit* edit = EditOf(f);
         const QRect area = edit->TextArea();

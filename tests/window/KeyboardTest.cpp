@@ -52,13 +52,30 @@ class KeyboardTest : public QObject {
         QVERIFY(!line->text().isEmpty());
     }
 
-    void returnInFieldPressesNothing() {
-        TNumberField* f = ui->Field("numAbs1");
+    // Return in a field presses its own panel's button, never the other one.
+    void returnInFieldPressesItsPanelsButton_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("upper") << "numArg2"
+                               << "btnRes1"
+                               << "btnRes2";
+        QTest::newRow("lower") << "numArg3"
+                               << "btnRes2"
+                               << "btnRes1";
+    }
+
+    void returnInFieldPressesItsPanelsButton() {
+        QFETCH(QString, field);
+        QFETCH(QString, pressed);
+        QFETCH(QString, other);
+        TNumberField* f = ui->Field(field.toLatin1().constData());
         TypeInto(f, QStringLiteral("2"));
-        QSignalSpy clicked1(ui->Button("btnRes1"), &QPushButton::clicked);
-        QSignalSpy clicked2(ui->Button("btnRes2"), &QPushButton::clicked);
+        QSignalSpy clicked(ui->Button(pressed.toLatin1().constData()), &QPushButton::clicked);
+        QSignalSpy otherClicked(ui->Button(other.toLatin1().constData()), &QPushButton::clicked);
         QTest::keyClick(f, Qt::Key_Return);
-        QCOMPARE(clicked1.count() + clicked2.count(), 0);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(otherClicked.count(), 0);
     }
 
     // Characters typed with Alt, AltGr (a level shift on X11, Ctrl+Alt on Windows) or Meta

@@ -84,7 +84,8 @@ class LayoutTest : public QObject {
                                  << "complexcalc::window::TNumberField" << QRect(224, 88, 50, 23)
                                  << "0.000";
         QTest::newRow("cmbOp") << "cmbOp"
-                               << "QComboBox" << QRect(144, 72, 48, 36) << "+";
+                               << "complexcalc::window::TOperationList" << QRect(144, 72, 48, 36)
+                               << "+";
         QTest::newRow("Label8") << "Label8"
                                 << "QLabel" << QRect(287, 75, 0, 0) << "=";
         QTest::newRow("lbRes1") << "lbRes1"

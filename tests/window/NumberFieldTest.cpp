@@ -17,10 +17,6 @@ using namespace complexcalc::window::testing;
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The control that Tab moves the focus to from each field.
 QString NextByTab(const QString& field) {
     const QStringList order = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",  "btnRes1",

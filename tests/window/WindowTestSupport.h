@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
+#include <string_view>
 
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
@@ -69,6 +71,36 @@ inline void TypeInto(TNumberField* field, const QString& keys) {
             QTest::sendKeyEvent(QTest::Release, field, code, QString(key), Qt::NoModifier);
         }
     }
+}
+
+inline QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A press or release of `key` as the window system delivers it, to the widget with the focus
+// (in a dialog, when one is open); `repeat` marks the auto-repeat of a key held down. With no
+// window active, as after a dialog closed on the offscreen platform, the key goes nowhere.
+inline void SendKey(bool press, Qt::Key key, Qt::KeyboardModifiers held, bool repeat) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    if (target == nullptr) return;
+    const QString text = key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r") : "";
+    QTest::simulateEvent(target, press, key, held, text, repeat);
+}
+
+// A turn of the wheel by `delta` (120 a notch, positive away from the user) over the middle of
+// `control`, as the window system delivers it: to the widget under the pointer, spontaneous, so
+// that Qt's focus policies apply and it goes on to the parent when that widget takes none.
+inline void TurnWheel(QWidget* control, int delta, Qt::KeyboardModifiers held = Qt::NoModifier) {
+    QWidget* window = control->window();
+    const QPoint inWindow = control->mapTo(window, control->rect().center());
+    QWidget* target = window->childAt(inWindow);
+    if (target == nullptr) target = window;
+    const QPointF local = target->mapFrom(window, inWindow);
+    QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      held, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(target, &wheel);
 }
 
 // The control of the window that has the keyboard focus, by its name.

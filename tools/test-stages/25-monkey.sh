@@ -2,7 +2,8 @@
 # The monkey test of the window, under AddressSanitizer and UndefinedBehaviorSanitizer:
 # 20,000 random events with a fixed seed in a full-stop locale, then 20,000 with a fresh
 # seed in a comma locale; every result line is checked against the MPFR reading of the
-# formulas. A failure prints its seed and the command that replays it; a pass prints one line.
+# formulas, every Return or Enter in a field or the list against its panel's press, every step
+# key and wheel turn against the steps it makes, and the wheel never moves the focus. A failure prints its seed and the command that replays it; a pass prints one line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
@@ -35,4 +36,4 @@ for seed in 20261216 "$fresh"; do
   summaries+=("$(grep '^monkey seed' "$log")")
 done
 [ "$status" -eq 0 ] || fail "a monkey run failed: its seed and the command that replays it are above"
-passed "every line and error as the MPFR reading allows; ${summaries[0]}; ${summaries[1]}"
+passed "every line and error as the MPFR reading allows, every Return, step and wheel turn as the window's rules say; ${summaries[0]}; ${summaries[1]}"

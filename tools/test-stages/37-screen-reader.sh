@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A screen reader on the real calculator: Orca, then the program, under a virtual X server with a
 # D-Bus session and an accessibility bus of the stage's own, driven by real keys (xdotool).
-# Orca's debug log must show it speaking the field and the button as the focus reaches them,
-# each new result line after a press with the focus on the button, the same line again after a
-# second press, and the error dialog's text. Nothing is heard: speech goes to the log only.
+# Orca's debug log must show it speaking the fields, the operation list (its caption, role and
+# current item) and the buttons as the focus reaches them, each new result line after a press
+# with the focus on the button, the same line again after a second press, and the error
+# dialog's text. Nothing is heard: speech goes to the log only.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
@@ -50,6 +51,18 @@ heard() {
 }
 # spoken TEXT [COUNT]: waits until Orca has spoken TEXT, as one utterance, COUNT times.
 spoken() { heard "SPEECH OUTPUT: '$1'" "${2:-1}"; }
+# spoken_then FIRST NEXT: waits until Orca has spoken FIRST and NEXT as the utterance after it;
+# twenty seconds at most.
+spoken_then() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    grep -o "SPEECH OUTPUT: '[^']*'" "$speech" 2>/dev/null | grep -A1 -xF "SPEECH OUTPUT: '$1'" |
+      grep -qxF "SPEECH OUTPUT: '$2'" && return 0
+    kill -0 "$orca" 2>/dev/null || fail "Orca ended: $(tail -n 5 "$work/orca.out")"
+    sleep 0.1
+  done
+  fail "Orca's log has no \"$1\" followed by \"$2\" within 20 s"
+}
 keys() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 60 -- "$1"; }
 
@@ -93,7 +106,10 @@ spoken "Модуль числа a 0.000 spin button."
 # 2 * 3 in the upper panel, pressed with Space and again with Return.
 keys ctrl+a && typed 2
 keys Tab && typed 3
-keys Tab Tab Tab Down Down Tab
+# The list by the caption that labels it and its role, then its current item.
+keys Tab Tab Tab
+spoken_then "Операция combo box." "+"
+keys Down Down Tab
 spoken "Вычислить операцию push button."
 keys space
 spoken "notification 6+0i = 6*(cos(0) + sin(0))"
@@ -128,5 +144,5 @@ spoken "Вычислить операцию push button." 3
 kill -0 "$program" 2>/dev/null || fail "the program ended after OK"
 
 passed "Orca spoke both panels' new result lines with the focus on the pressed" \
-  "button (a repeated line again), the fields and buttons as the focus reached them, and the" \
-  "error dialog's text"
+  "button (a repeated line again), the fields, the operation list by its caption with its" \
+  "current item and the buttons as the focus reached them, and the error dialog's text"

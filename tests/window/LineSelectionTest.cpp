@@ -1,0 +1,101 @@
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTest>
+
+#include "tests/cases/LineSelectionCases.h"
+#include "tests/window/WindowTestSupport.h"
+#include "window/TApplication.h"
+
+using namespace complexcalc;
+using namespace complexcalc::window;
+using namespace complexcalc::window::testing;
+
+namespace {
+
+// A double-click as the platform delivers it: press, release, press with the double-click,
+// release.
+void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+// The middle of character `index` of a one-line plain label.
+QPoint MiddleOf(const QLabel* line, std::size_t index) {
+    const QFontMetricsF metrics(line->font());
+    const QString text = line->text();
+    const int i = static_cast<int>(index);
+    const qreal left = metrics.horizontalAdvance(text.left(i));
+    const qreal right = metrics.horizontalAdvance(text.left(i + 1));
+    return QPoint(line->contentsRect().left() + static_cast<int>((left + right) / 2),
+                  line->height() / 2);
+}
+
+}  // namespace
+
+// A double-click on a result line selects the whole number under it, and elsewhere what Qt's own
+// word selection does.
+class LineSelectionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { ui.reset(); }
+
+    void lineSelectionCases_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(cases::kLineSelectionCases); ++i) {
+            QTest::newRow(std::string(cases::kLineSelectionCases[i].name).c_str()) << int(i);
+        }
+    }
+
+    void lineSelectionCases() {
+        QFETCH(int, index);
+        const cases::LineSelectionCase& c = cases::kLineSelectionCases[index];
+        ui = std::make_unique<WindowUnderTest>(Separators(std::string(c.decimal).c_str()));
+        for (const cases::LineEntry& typed : c.typed) {
+            if (typed.field.empty()) break;
+            TypeInto(ui->Field(std::string(typed.field).c_str()), Text(typed.text));
+        }
+        auto* list = ui->Find<QComboBox>("cmbOp");
+        list->setFocus(Qt::TabFocusReason);
+        while (list->currentIndex() < c.operation) QTest::keyClick(list, Qt::Key_Down);
+        const QString button = Text(c.button);
+        QTest::mouseClick(ui->Button(button.toLatin1().constData()), Qt::LeftButton);
+        auto* line = ui->Find<QLabel>(button == "btnRes1" ? "lbRes1" : "lbRes2");
+        QCOMPARE(line->text(), Text(c.line));
+
+        const QPoint at = MiddleOf(line, c.clicked);
+        DoubleClick(line, at);
+        if (!c.selected.empty()) {
+            QCOMPARE(line->selectedText(), Text(c.selected));
+            return;
+        }
+        // No number there: the selection is the one Qt's own label makes of the same text.
+        QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
+        plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        plain.setFont(line->font());
+        plain.setText(line->text());
+        plain.adjustSize();
+        plain.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain));
+        QCOMPARE(plain.contentsRect(), line->contentsRect());
+        DoubleClick(&plain, at);
+        QCOMPARE(line->selectedText(), plain.selectedText());
+        QCOMPARE(line->selectionStart(), plain.selectionStart());
+    }
+
+  private:
+    std::unique_ptr<WindowUnderTest> ui;
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    LineSelectionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LineSelectionTest.moc"
