@@ -35,6 +35,9 @@ QIcon MainIcon() {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A Wayland compositor finds the window's icon and name through the desktop entry its app id
+    // names.
+    setDesktopFileName(QStringLiteral("ru.complexcalc.calculator"));
     setWindowIcon(MainIcon());
     LoadToolkitTranslations(*this);
 }

@@ -111,6 +111,9 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 start_weston wayland-only
 start_program wayland WAYLAND_DISPLAY=wayland-only
 mapped wayland-only 1
+# The compositor finds the icon and the name through the desktop entry that the app id names.
+grep -qF 'set_app_id("ru.complexcalc.calculator")' "$work/wayland-only.weston.log" ||
+  fail "the Wayland window's app id is not the desktop entry's: $(grep -o 'set_app_id([^)]*)' "$work/wayland-only.weston.log" | head -n 1)"
 cat >"$work/drive.py" <<'PYTHON'
 # Types into the fields through their editable text, presses the buttons through their action
 # and prints each result line as accessibility reads it.
