@@ -14,8 +14,7 @@ quietly build-asan/configure.log configure_sanitizer_tree
 quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source tools/sanitizer-options.sh
 log=build-asan/ctest.log
 if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc)" \
     >"$log" 2>&1; then

@@ -16,12 +16,11 @@ mkdir -p build-fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 quietly build-fuzz/configure.log env CXX=clang++-14 cmake -S . -B build-fuzz \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOMPLEXCALC_FUZZ=ON -DCOMPLEXCALC_TESTS=OFF \
-  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_WINDOW=OFF -DCMAKE_CXX_FLAGS="$flags" \
+  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_WERROR=ON -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 quietly build-fuzz/build.log cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source tools/sanitizer-options.sh
 options=(-timeout=10 -rss_limit_mb=2048)
 
 declare -A proved=(

@@ -18,8 +18,7 @@ quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" --targ
 monkey=build-asan/tests/monkey/window_monkey_test
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+source tools/sanitizer-options.sh
 # An odd seed runs in the comma locale.
 fresh=$(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 ))
 status=0
