@@ -11,6 +11,7 @@ ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis
 # The tests and benchmarks on: the Win32 driver (win32_tests) and the start-up yardstick
 # (startup_bare_win32) are targets of this tree. Only the targets named are built.
 cmake -S . -B build-windows --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_BENCH=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_BENCH=ON -DCOMPLEXCALC_WERROR=ON \
+  >/dev/null
 cmake --build build-windows -j"$(nproc)" --target complexcalc complexcalc_installer "$@"
 echo "wrote build-windows/complexcalc.exe and build-windows/complexcalc-setup.exe"

@@ -10,5 +10,6 @@ configure_sanitizer_tree() {
   flags+=" -Wno-maybe-uninitialized"
   mkdir -p build-asan
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
+    -DCOMPLEXCALC_WERROR=ON \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCOMPLEXCALC_BENCH=OFF
 }

@@ -15,7 +15,9 @@ ensure_packages --with-recommends cmake make g++ pkg-config libgtest-dev libbenc
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
 ensure_locales ru_RU de_DE || echo "note: going on without them"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# COMPLEXCALC_WERROR=ON (as tools/test.sh sets it) makes every warning an error.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  ${COMPLEXCALC_WERROR:+-DCOMPLEXCALC_WERROR="$COMPLEXCALC_WERROR"} >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
 cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -5,7 +5,8 @@
 # variable), which the table says; it counts as neither passed nor failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+# A new warning fails the run, here and in each stage's own build.
+COMPLEXCALC_WERROR=ON bash tools/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
 

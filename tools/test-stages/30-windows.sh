@@ -28,12 +28,12 @@ fi
 # tests, and the result dump; the native dump comes from a tree of its own.
 quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON \
+  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
 quietly "$out/build.log" cmake --build "$out/tree" -j"$(nproc)" \
   --target complex_tests platform_tests form_tests results_dump
 quietly "$out/configure-native.log" cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON
+  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON
 quietly "$out/build-native.log" cmake --build "$out/native" -j"$(nproc)" --target results_dump
 tests=("$out/tree/tests/complex/complex_tests.exe" "$out/tree/tests/platform/platform_tests.exe"
   "$out/tree/tests/form/form_tests.exe")
