@@ -25,6 +25,7 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallDir"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "${APP_NAME}"
 OutFile "${OUTPUT}"
@@ -97,18 +98,57 @@ LangString ConfirmText ${LANG_RUSSIAN} "Программа ${QUOTED} будет 
 LangString ConfirmText ${LANG_ENGLISH} "${APP_NAME} will be uninstalled from the following folder. $_CLICK"
 LangString UninstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт удаление файлов программы ${QUOTED}..."
 LangString UninstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP_NAME} is being uninstalled."
+LangString Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя заменить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы выйти из программы установки."
+LangString Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be replaced.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Setup."
+LangString un.Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя удалить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы отменить удаление."
+LangString un.Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be removed.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Uninstall."
+
+; A running calculator holds complexcalc.exe, which then can be neither replaced nor removed:
+; every copy in the user's session is found by its window class, kWindowClass of
+; win32/ControlIds.h. On the pages the user is asked to close it; a silent run ends with
+; exit code 2 and changes nothing.
+!macro CLOSE_RUNNING_FUNCTION PREFIX
+Function ${PREFIX}CloseRunning
+  ${Do}
+    FindWindow $0 "ComplexCalcWindow"
+    ${If} $0 = 0
+      Return
+    ${EndIf}
+    ${If} ${Silent}
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(${PREFIX}Running)" IDRETRY +3
+    SetErrorLevel 1
+    Quit
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_FUNCTION ""
+!insertmacro CLOSE_RUNNING_FUNCTION "un."
 
 Function .onInit
+  Call CloseRunning
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
+  Call un.CloseRunning
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "Install"
+  ; Asked again: the program may have been started while the pages were shown.
+  Call CloseRunning
   SetOutPath "$INSTDIR"
+  ; The program first: where a copy that is not found above still holds it, and the user
+  ; skips it, nothing else is written and the earlier version stays installed as it was.
+  ClearErrors
   File "/oname=complexcalc.exe" "${PROGRAM}"
+  ${If} ${Errors}
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\complexcalc.exe"
@@ -130,8 +170,15 @@ Section "Install"
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\${APP_NAME}.lnk"
+  Call un.CloseRunning
+  ; The program first: one that cannot be removed keeps the uninstaller and its registration.
+  ClearErrors
   Delete "$INSTDIR\complexcalc.exe"
+  ${If} ${Errors}
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+  Delete "$SMPROGRAMS\${APP_NAME}.lnk"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
