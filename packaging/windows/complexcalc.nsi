@@ -44,6 +44,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 ; the name where Russian declines it, and "Калькулятор комплексных чисел" does not decline.
 Caption "$(SetupCaption)"
 UninstallCaption "$(UninstallCaption)"
+; Cancel on a page asks first: a click meant for Back or Next must not end the installation.
+!define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "$(AbortWarning)"
+!define MUI_UNABORTWARNING
+!define MUI_UNABORTWARNING_TEXT "$(UnabortWarning)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(LicenseSubtitle)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "$(InstallModeText)"
@@ -98,6 +103,10 @@ LangString ConfirmText ${LANG_RUSSIAN} "Программа ${QUOTED} будет 
 LangString ConfirmText ${LANG_ENGLISH} "${APP_NAME} will be uninstalled from the following folder. $_CLICK"
 LangString UninstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт удаление файлов программы ${QUOTED}..."
 LangString UninstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP_NAME} is being uninstalled."
+LangString AbortWarning ${LANG_RUSSIAN} "Вы действительно хотите отменить установку программы ${QUOTED}?"
+LangString AbortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the installation of ${APP_NAME}?"
+LangString UnabortWarning ${LANG_RUSSIAN} "Вы действительно хотите отменить удаление программы ${QUOTED}?"
+LangString UnabortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the removal of ${APP_NAME}?"
 LangString Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя заменить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы выйти из программы установки."
 LangString Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be replaced.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Setup."
 LangString un.Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя удалить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы отменить удаление."

@@ -4,6 +4,7 @@
 // win32_installer_pages SCENARIO SETUP [PROGRAM], SETUP the installer or the uninstaller:
 //   walk             every page to the last, which offers to start the program; Finish with
 //                    that box ticked starts it; it is left installed, for the caller to remove;
+//   cancel           Cancel on the first page asks first; No goes back to the page, Yes ends it;
 //   running-cancel   with PROGRAM running, the question to close it comes before any page, and
 //                    Cancel ends it;
 //   running-retry    with PROGRAM running, the question; the program closed, Retry goes on to
@@ -30,21 +31,25 @@ namespace {
 constexpr std::string_view kName = "Калькулятор комплексных чисел";
 // The installer's own buttons, as in every NSIS page.
 constexpr int kNextButton = 1;
+constexpr int kCancelButton = 2;
 // The text of a message box, on Windows and under Wine.
 constexpr int kMessageText = 0xFFFF;
 
 // What each run shows, in Russian.
 struct TTexts {
     std::string caption;
+    std::string abortQuestion;
     std::string runningQuestion;
 };
 const TTexts kSetupTexts{
     "Установка программы «Калькулятор комплексных чисел»",
+    "Вы действительно хотите отменить установку программы «Калькулятор комплексных чисел»?",
     "Программа «Калькулятор комплексных чисел» запущена, и её файлы нельзя заменить.\r\n\r\n"
     "Закройте все её окна и нажмите кнопку \"Повторить\" или нажмите \"Отмена\", чтобы выйти "
     "из программы установки."};
 const TTexts kUninstallTexts{
     "Удаление программы «Калькулятор комплексных чисел»",
+    "Вы действительно хотите отменить удаление программы «Калькулятор комплексных чисел»?",
     "Программа «Калькулятор комплексных чисел» запущена, и её файлы нельзя удалить.\r\n\r\n"
     "Закройте все её окна и нажмите кнопку \"Повторить\" или нажмите \"Отмена\", чтобы "
     "отменить удаление."};
@@ -301,6 +306,27 @@ void Walk(const wchar_t* setup) {
     Check(run.Ends(), "the installer did not end");
 }
 
+void Cancel(const wchar_t* setup, const TTexts& texts) {
+    TSetupRun run(setup, texts);
+    HWND page = run.WaitForPage();
+    if (!Check(page != nullptr, "no page showed")) return;
+    const std::vector<std::string> shown = ReadPage(page, {});
+    Press(page, kCancelButton);
+    HWND box = run.WaitForQuestion(5000);
+    if (!Check(box != nullptr, "Cancel on the first page asked nothing")) return;
+    const std::string question = TProgram::Text(GetDlgItem(box, kMessageText));
+    CheckNames(Texts(box), "the question on Cancel");
+    Check(question == texts.abortQuestion, "Cancel asks \"%s\"", question.c_str());
+    Press(box, IDNO);
+    Check(TProgram::WaitFor([&] { return !IsWindow(box); }, 5000), "No did not close the question");
+    Check(IsWindowVisible(page) && Texts(page) == shown, "No did not go back to the first page");
+    Press(page, kCancelButton);
+    box = run.WaitForQuestion(5000);
+    if (!Check(box != nullptr, "Cancel asked nothing the second time")) return;
+    Press(box, IDYES);
+    Check(run.Ends(), "Yes did not end it");
+}
+
 void RunningCancel(const wchar_t* setup, const TTexts& texts, const wchar_t* program) {
     TProgram calculator(program);
     if (!Check(calculator.Started(), "the program did not start")) return;
@@ -352,13 +378,15 @@ int wmain(int argc, wchar_t** argv) {
     const TTexts& texts = uninstaller ? kUninstallTexts : kSetupTexts;
     if (scenario == L"walk" && argc == 3 && !uninstaller) {
         Walk(argv[2]);
+    } else if (scenario == L"cancel" && argc == 3) {
+        Cancel(argv[2], texts);
     } else if (scenario == L"running-cancel" && argc == 4) {
         RunningCancel(argv[2], texts, argv[3]);
     } else if (scenario == L"running-retry" && argc == 4) {
         RunningRetry(argv[2], texts, argv[3]);
     } else {
         std::fputs(
-            "usage: win32_installer_pages walk SETUP | running-cancel SETUP "
+            "usage: win32_installer_pages walk SETUP | cancel SETUP | running-cancel SETUP "
             "PROGRAM | running-retry SETUP PROGRAM\n",
             stderr);
         return 2;

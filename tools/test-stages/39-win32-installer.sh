@@ -3,8 +3,8 @@
 # own, built by tools/build-windows.sh: silently it installs, starts and uninstalls the program
 # for all users and per user, leaving nothing behind; over a running program the installer and
 # the uninstaller change nothing and exit with an error; walked page by page in Russian, its
-# texts read well, a running program is asked to be closed, and the last page starts the
-# program.
+# texts read well, Cancel asks first, a running program is asked to be closed, and the last
+# page starts the program.
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows (exit code 77, "skipped" in the
 # summary).
 set -euo pipefail
@@ -212,11 +212,13 @@ pages_check() {
   local uninstaller program
   uninstaller=$(windows_path "$dir/uninstall.exe")
   program=$(windows_path "$dir/complexcalc.exe")
+  page_check clean cancel "$setup" || status=1
   page_check installed walk "$setup" || status=1
   [ -f "$dir/uninstall.exe" ] && "$wine" "$uninstaller" /S /AllUsers && "$wineserver" -w
   "$wine" "$older" /S /AllUsers && "$wineserver" -w
   page_check unchanged running-cancel "$setup" "$program" || status=1
   page_check installed running-retry "$setup" "$program" || status=1
+  page_check unchanged cancel "$uninstaller" || status=1
   page_check unchanged running-cancel "$uninstaller" "$program" || status=1
   page_check clean running-retry "$uninstaller" "$program" || status=1
   return "$status"
