@@ -62,8 +62,9 @@ UninstallCaption "$(UninstallCaption)"
 ; The last page offers to start the program; a silent installation starts nothing.
 !define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$(FinishText)"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\complexcalc.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "$(FinishRun)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsUser
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_HEADER_TEXT "$(UninstallCaption)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(ConfirmSubtitle)"
@@ -135,6 +136,12 @@ FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_FUNCTION ""
 !insertmacro CLOSE_RUNNING_FUNCTION "un."
+
+; Started by the shell, as the signed-in user: a child of this installer would inherit its
+; rights, elevated when it installs for all users.
+Function StartAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\complexcalc.exe"'
+FunctionEnd
 
 Function .onInit
   Call CloseRunning

@@ -3,7 +3,8 @@
 // sentence it is quoted whole, never put where the language would decline it.
 // win32_installer_pages SCENARIO SETUP [PROGRAM], SETUP the installer or the uninstaller:
 //   walk             every page to the last, which offers to start the program; Finish with
-//                    that box ticked starts it; it is left installed, for the caller to remove;
+//                    that box ticked starts it through the shell, not as the installer's child;
+//                    it is left installed, for the caller to remove;
 //   cancel           Cancel on the first page asks first; No goes back to the page, Yes ends it;
 //   running-cancel   with PROGRAM running, the question to close it comes before any page, and
 //                    Cancel ends it;
@@ -12,10 +13,13 @@
 //                    the question again, and Retry after it is closed goes on to the end.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +169,21 @@ void Press(HWND dialog, int button) {
     PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
 }
 
+// The process that started process `id`; nothing when `id` is not running.
+std::optional<DWORD> ParentOf(DWORD id) {
+    std::optional<DWORD> parent;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return parent;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == id) parent = entry.th32ParentProcessID;
+    }
+    CloseHandle(snapshot);
+    return parent;
+}
+
 // The page once it has changed from `previous`, stayed the same for a moment (the files page
 // moves on by itself) and can be left; its texts. Nothing once the pages have closed.
 std::vector<std::string> ReadPage(HWND page, const std::vector<std::string>& previous) {
@@ -243,6 +262,7 @@ class TSetupRun {
     TSetupRun(const TSetupRun&) = delete;
     TSetupRun& operator=(const TSetupRun&) = delete;
 
+    DWORD ProcessId() const noexcept { return started_.dwProcessId; }
     HWND WaitForPage() { return Track(WaitForDialog(texts_.caption, false, 20000)); }
     HWND WaitForQuestion(int milliseconds = 20000) {
         return Track(WaitForDialog(texts_.caption, true, milliseconds));
@@ -277,8 +297,8 @@ class TSetupRun {
     HANDLE shows_ = nullptr;
 };
 
-// Finish started the program, which is then closed.
-void CheckStartedProgram() {
+// Finish started the program through the shell, as the user: not the installer's child.
+void CheckStartedProgram(DWORD installer) {
     HWND calculator = nullptr;
     if (!Check(
             TProgram::WaitFor([&] { return (calculator = CalculatorWindow()) != nullptr; }, 15000),
@@ -287,6 +307,11 @@ void CheckStartedProgram() {
     }
     DWORD program = 0;
     GetWindowThreadProcessId(calculator, &program);
+    const std::optional<DWORD> parent = ParentOf(program);
+    if (Check(parent.has_value(), "the started program is not among the processes")) {
+        Check(*parent != installer,
+              "Finish started the program as the installer's child, with the installer's rights");
+    }
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program);
     PostMessageW(calculator, WM_CLOSE, 0, 0);
     if (process != nullptr) {
@@ -302,7 +327,7 @@ void Walk(const wchar_t* setup) {
     if (!Check(page != nullptr, "the installer showed no page")) return;
     const bool finished = WalkPages(page);
     Check(finished, "no page offered to start the program");
-    if (finished) CheckStartedProgram();
+    if (finished) CheckStartedProgram(run.ProcessId());
     Check(run.Ends(), "the installer did not end");
 }
 
@@ -365,7 +390,7 @@ void RunningRetry(const wchar_t* setup, const TTexts& texts, const wchar_t* prog
     });
     if (&texts == &kSetupTexts) {
         Check(finished, "no page offered to start the program");
-        if (finished) CheckStartedProgram();
+        if (finished) CheckStartedProgram(run.ProcessId());
     }
     Check(run.Ends(), "it did not end after its last page");
 }

@@ -4,7 +4,7 @@
 # for all users and per user, leaving nothing behind; over a running program the installer and
 # the uninstaller change nothing and exit with an error; walked page by page in Russian, its
 # texts read well, Cancel asks first, a running program is asked to be closed, and the last
-# page starts the program.
+# page starts the program through the shell.
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows (exit code 77, "skipped" in the
 # summary).
 set -euo pipefail
