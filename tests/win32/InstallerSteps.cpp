@@ -5,7 +5,9 @@
 //                                         programs have ended (0), or fails (1);
 //   win32_installer_steps run COMMAND     runs the command line as it is and exits with its exit
 //                                         code: an uninstaller's "_?=FOLDER" takes no quotes,
-//                                         which Wine would add around a folder with a space.
+//                                         which Wine would add around a folder with a space;
+//   win32_installer_steps hold FILE       holds FILE open, as a program that shows no calculator
+//                                         window would, until its input ends; says "held" first.
 #include <windows.h>
 
 #include <cstdio>
@@ -88,6 +90,21 @@ int Run(const wchar_t* commandLine) {
     return static_cast<int>(code);
 }
 
+int Hold(const wchar_t* file) {
+    HANDLE held =
+        CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (held == INVALID_HANDLE_VALUE) {
+        std::fprintf(stderr, "%ls could not be opened (error %lu)\n", file, GetLastError());
+        return 1;
+    }
+    std::puts("held");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    CloseHandle(held);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -95,6 +112,8 @@ int wmain(int argc, wchar_t** argv) {
     if (step == L"start" && argc == 3) return Start(argv[2]);
     if (step == L"close" && argc == 2) return Close();
     if (step == L"run" && argc == 3) return Run(argv[2]);
-    std::fputs("usage: win32_installer_steps start PROGRAM | close | run COMMAND\n", stderr);
+    if (step == L"hold" && argc == 3) return Hold(argv[2]);
+    std::fputs("usage: win32_installer_steps start PROGRAM | close | run COMMAND | hold FILE\n",
+               stderr);
     return 2;
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program's installer under Wine, on a virtual X server with a Wine prefix of its
 # own, built by tools/build-windows.sh: silently it installs, starts and uninstalls the program
-# for all users and per user, leaving nothing behind; over a running program the installer and
-# the uninstaller change nothing and exit with an error; walked page by page in Russian, its
-# texts read well, Cancel asks first, a running program is asked to be closed, and the last
-# page starts the program through the shell.
+# for all users and per user, leaving nothing behind; over a running program, or a program file
+# that another program holds, the installer and the uninstaller change nothing and exit with an
+# error; walked page by page in Russian, its texts read well, Cancel asks first, a running
+# program is asked to be closed, and the last page starts the program through the shell.
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows (exit code 77, "skipped" in the
 # summary).
 set -euo pipefail
@@ -151,11 +151,50 @@ running_check() {  # running_check MODE FOLDER
   return "$status"
 }
 
+# The program file held open by a program that shows no calculator window, so that the window
+# lookup finds nothing: the installer and the uninstaller meet it only as they write or remove
+# the file, and must then still exit with an error and leave the older installation whole.
+held_check() {
+  local mode=CurrentUser dir="$user_programs/complexcalc" code before after status=0 hold
+  "$wine" "$older" /S "/$mode" && "$wineserver" -w
+  exec {hold}> >(steps hold "$(windows_path "$dir/complexcalc.exe")" >"$work/hold.log" 2>&1)
+  for _ in $(seq 100); do grep -q held "$work/hold.log" && break; sleep 0.1; done
+  grep -q held "$work/hold.log" || { cat "$work/hold.log" >&2; echo "nothing held the file" >&2; return 1; }
+  before=$(installed_state "$user_programs")
+  code=0
+  "$wine" "$setup" /S "/$mode" || code=$?
+  after=$(installed_state "$user_programs")
+  [ "$code" -ne 0 ] || { echo "held file: the installer exited with 0" >&2; status=1; }
+  [ "$before" = "$after" ] || {
+    echo "held file: the installer changed what was installed:" >&2
+    diff <(echo "$before") <(echo "$after") >&2
+    status=1
+  }
+  code=0
+  steps run "\"$(windows_path "$dir/uninstall.exe")\" /S /$mode _?=$(windows_path "$dir")" ||
+    code=$?
+  after=$(installed_state "$user_programs")
+  [ "$code" -ne 0 ] || { echo "held file: the uninstaller exited with 0" >&2; status=1; }
+  [ "$before" = "$after" ] || {
+    echo "held file: the uninstaller changed what was installed:" >&2
+    diff <(echo "$before") <(echo "$after") >&2
+    status=1
+  }
+  exec {hold}>&-
+  "$wineserver" -w
+  "$wine" "$(windows_path "$dir/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  local left
+  left=$(leftovers)
+  [ -z "$left" ] || { echo "held file: the uninstaller left $left" >&2; status=1; }
+  return "$status"
+}
+
 status=0
 install_check AllUsers "$program_files" || status=1
 install_check CurrentUser "$user_programs" || status=1
 running_check CurrentUser "$user_programs" || status=1
 running_check AllUsers "$program_files" || status=1
+held_check || status=1
 # What the checks left, whether they passed or not, so that the pages start from nothing.
 steps close >/dev/null 2>&1 || true
 for mode in AllUsers CurrentUser; do
@@ -226,4 +265,4 @@ pages_check() {
 pages_check || status=1
 
 [ "$status" -eq 0 ] || fail "the installer failed a check (above)"
-passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program it and the uninstaller exited with an error and changed nothing, for all users and per user; its pages in Russian: $page_checks checks in $page_walks walks"
+passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program, and over a program file held open by another, it and the uninstaller exited with an error and changed nothing; its pages in Russian: $page_checks checks in $page_walks walks"
