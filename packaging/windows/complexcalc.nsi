@@ -108,30 +108,29 @@ LangString AbortWarning ${LANG_RUSSIAN} "Вы действительно хот�
 LangString AbortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the installation of ${APP_NAME}?"
 LangString UnabortWarning ${LANG_RUSSIAN} "Вы действительно хотите отменить удаление программы ${QUOTED}?"
 LangString UnabortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the removal of ${APP_NAME}?"
-LangString Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя заменить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы выйти из программы установки."
+LangString Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя заменить.$\r$\n$\r$\nЗакройте все её окна и повторите попытку или нажмите кнопку $\"Отмена$\", чтобы выйти из программы установки."
 LangString Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be replaced.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Setup."
-LangString un.Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя удалить.$\r$\n$\r$\nЗакройте все её окна и нажмите кнопку $\"Повторить$\" или нажмите $\"Отмена$\", чтобы отменить удаление."
+LangString un.Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя удалить.$\r$\n$\r$\nЗакройте все её окна и повторите попытку или нажмите кнопку $\"Отмена$\", чтобы отменить удаление."
 LangString un.Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be removed.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Uninstall."
 
 ; A running calculator holds complexcalc.exe, which then can be neither replaced nor removed:
 ; every copy in the user's session is found by its window class, kWindowClass of
-; win32/ControlIds.h. On the pages the user is asked to close it; a silent run ends with
-; exit code 2 and changes nothing.
+; win32/ControlIds.h. On the pages the user is asked to close it (the text names no Retry
+; button: Windows and Wine label it differently); a silent run ends with exit code 2 and
+; changes nothing.
 !macro CLOSE_RUNNING_FUNCTION PREFIX
 Function ${PREFIX}CloseRunning
-  ${Do}
-    FindWindow $0 "ComplexCalcWindow"
-    ${If} $0 = 0
-      Return
-    ${EndIf}
+  retry:
+  FindWindow $0 "ComplexCalcWindow"
+  ${If} $0 <> 0
     ${If} ${Silent}
       SetErrorLevel 2
       Quit
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(${PREFIX}Running)" IDRETRY +3
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(${PREFIX}Running)" IDRETRY retry
     SetErrorLevel 1
     Quit
-  ${Loop}
+  ${EndIf}
 FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_FUNCTION ""
@@ -157,8 +156,8 @@ Section "Install"
   ; Asked again: the program may have been started while the pages were shown.
   Call CloseRunning
   SetOutPath "$INSTDIR"
-  ; The program first: where a copy that is not found above still holds it, and the user
-  ; skips it, nothing else is written and the earlier version stays installed as it was.
+  ; The program first: where something the lookup cannot see still holds it and it is skipped
+  ; (Ignore, or a silent run), nothing else is written and the earlier installation stays whole.
   ClearErrors
   File "/oname=complexcalc.exe" "${PROGRAM}"
   ${If} ${Errors}
