@@ -25,6 +25,7 @@ ManifestDPIAware true
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallDir"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "${APP_NAME}"
 OutFile "${OUTPUT}"
@@ -43,6 +44,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 ; the name where Russian declines it, and "Калькулятор комплексных чисел" does not decline.
 Caption "$(SetupCaption)"
 UninstallCaption "$(UninstallCaption)"
+; Cancel on a page asks first: a click meant for Back or Next must not end the installation.
+!define MUI_ABORTWARNING
+!define MUI_ABORTWARNING_TEXT "$(AbortWarning)"
+!define MUI_UNABORTWARNING
+!define MUI_UNABORTWARNING_TEXT "$(UnabortWarning)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(LicenseSubtitle)"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "$(InstallModeText)"
@@ -56,8 +62,9 @@ UninstallCaption "$(UninstallCaption)"
 ; The last page offers to start the program; a silent installation starts nothing.
 !define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT "$(FinishText)"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\complexcalc.exe"
+!define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "$(FinishRun)"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsUser
 !insertmacro MUI_PAGE_FINISH
 !define MUI_PAGE_HEADER_TEXT "$(UninstallCaption)"
 !define MUI_PAGE_HEADER_SUBTEXT "$(ConfirmSubtitle)"
@@ -97,18 +104,66 @@ LangString ConfirmText ${LANG_RUSSIAN} "Программа ${QUOTED} будет 
 LangString ConfirmText ${LANG_ENGLISH} "${APP_NAME} will be uninstalled from the following folder. $_CLICK"
 LangString UninstallingSubtitle ${LANG_RUSSIAN} "Подождите, идёт удаление файлов программы ${QUOTED}..."
 LangString UninstallingSubtitle ${LANG_ENGLISH} "Please wait while ${APP_NAME} is being uninstalled."
+LangString AbortWarning ${LANG_RUSSIAN} "Вы действительно хотите отменить установку программы ${QUOTED}?"
+LangString AbortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the installation of ${APP_NAME}?"
+LangString UnabortWarning ${LANG_RUSSIAN} "Вы действительно хотите отменить удаление программы ${QUOTED}?"
+LangString UnabortWarning ${LANG_ENGLISH} "Are you sure you want to cancel the removal of ${APP_NAME}?"
+LangString Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя заменить.$\r$\n$\r$\nЗакройте все её окна и повторите попытку или нажмите кнопку $\"Отмена$\", чтобы выйти из программы установки."
+LangString Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be replaced.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Setup."
+LangString un.Running ${LANG_RUSSIAN} "Программа ${QUOTED} запущена, и её файлы нельзя удалить.$\r$\n$\r$\nЗакройте все её окна и повторите попытку или нажмите кнопку $\"Отмена$\", чтобы отменить удаление."
+LangString un.Running ${LANG_ENGLISH} "${APP_NAME} is running, and its files cannot be removed.$\r$\n$\r$\nClose all its windows and click Retry, or click Cancel to quit Uninstall."
+
+; A running calculator holds complexcalc.exe, which then can be neither replaced nor removed:
+; every copy in the user's session is found by its window class, kWindowClass of
+; win32/ControlIds.h. On the pages the user is asked to close it (the text names no Retry
+; button: Windows and Wine label it differently); a silent run ends with exit code 2 and
+; changes nothing.
+!macro CLOSE_RUNNING_FUNCTION PREFIX
+Function ${PREFIX}CloseRunning
+  retry:
+  FindWindow $0 "ComplexCalcWindow"
+  ${If} $0 <> 0
+    ${If} ${Silent}
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(${PREFIX}Running)" IDRETRY retry
+    SetErrorLevel 1
+    Quit
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_FUNCTION ""
+!insertmacro CLOSE_RUNNING_FUNCTION "un."
+
+; Started by the shell, as the signed-in user: a child of this installer would inherit its
+; rights, elevated when it installs for all users.
+Function StartAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\complexcalc.exe"'
+FunctionEnd
 
 Function .onInit
+  Call CloseRunning
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
+  Call un.CloseRunning
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "Install"
+  ; Asked again: the program may have been started while the pages were shown.
+  Call CloseRunning
   SetOutPath "$INSTDIR"
+  ; The program first: where something the lookup cannot see still holds it and it is skipped
+  ; (Ignore, or a silent run), nothing else is written and the earlier installation stays whole.
+  ClearErrors
   File "/oname=complexcalc.exe" "${PROGRAM}"
+  ${If} ${Errors}
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${APP_NAME}.lnk" "$INSTDIR\complexcalc.exe"
@@ -130,8 +185,15 @@ Section "Install"
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\${APP_NAME}.lnk"
+  Call un.CloseRunning
+  ; The program first: one that cannot be removed keeps the uninstaller and its registration.
+  ClearErrors
   Delete "$INSTDIR\complexcalc.exe"
+  ${If} ${Errors}
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+  Delete "$SMPROGRAMS\${APP_NAME}.lnk"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

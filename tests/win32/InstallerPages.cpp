@@ -1,13 +1,25 @@
-// Walks the installer's pages as a user does, in the user's language, and reads every text
-// each page shows: wherever the program's name stands in a sentence it is quoted whole, never
-// put where the language would decline it; the last page offers to start the program, and
-// Finish with that box ticked starts it.
-// win32_installer_pages SETUP: the installer to run; it is left installed, for the caller to
-// remove.
+// Walks the installer's and the uninstaller's pages as a user does, in the user's language, and
+// reads every text each page and question shows: wherever the program's name stands in a
+// sentence it is quoted whole, never put where the language would decline it.
+// win32_installer_pages SCENARIO SETUP [PROGRAM], SETUP the installer or the uninstaller:
+//   walk             every page to the last, which offers to start the program; Finish with
+//                    that box ticked starts it through the shell, not as the installer's child;
+//                    it is left installed, for the caller to remove;
+//   cancel           Cancel on the first page asks first; No goes back to the page, Yes ends it;
+//   running-cancel   with PROGRAM running, the question to close it comes before any page, and
+//                    Cancel ends it;
+//   running-retry    with PROGRAM running, the question; the program closed, Retry goes on to
+//                    the pages; PROGRAM started again before the files are written or removed,
+//                    the question again, and Retry after it is closed goes on to the end.
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +35,28 @@ namespace {
 constexpr std::string_view kName = "Калькулятор комплексных чисел";
 // The installer's own buttons, as in every NSIS page.
 constexpr int kNextButton = 1;
+constexpr int kCancelButton = 2;
+// The text of a message box, on Windows and under Wine.
+constexpr int kMessageText = 0xFFFF;
+
+// What each run shows, in Russian.
+struct TTexts {
+    std::string caption;
+    std::string abortQuestion;
+    std::string runningQuestion;
+};
+const TTexts kSetupTexts{
+    "Установка программы «Калькулятор комплексных чисел»",
+    "Вы действительно хотите отменить установку программы «Калькулятор комплексных чисел»?",
+    "Программа «Калькулятор комплексных чисел» запущена, и её файлы нельзя заменить.\r\n\r\n"
+    "Закройте все её окна и повторите попытку или нажмите кнопку \"Отмена\", чтобы выйти из "
+    "программы установки."};
+const TTexts kUninstallTexts{
+    "Удаление программы «Калькулятор комплексных чисел»",
+    "Вы действительно хотите отменить удаление программы «Калькулятор комплексных чисел»?",
+    "Программа «Калькулятор комплексных чисел» запущена, и её файлы нельзя удалить.\r\n\r\n"
+    "Закройте все её окна и повторите попытку или нажмите кнопку \"Отмена\", чтобы отменить "
+    "удаление."};
 
 // A window's text without the spaces NSIS pads some texts with at their end.
 std::string Trimmed(HWND window) {
@@ -66,6 +100,13 @@ bool NamesReadWell(const std::string& text) {
     return true;
 }
 
+void CheckNames(const std::vector<std::string>& texts, const char* where) {
+    for (const std::string& text : texts) {
+        if (std::getenv("SHOW_TEXTS")) std::printf("%s: %s\n", where, text.c_str());
+        Check(NamesReadWell(text), "%s: \"%s\"", where, text.c_str());
+    }
+}
+
 // The run-the-program box of the last page, or nullptr where the page has none.
 HWND RunBox(HWND page) {
     HWND found = nullptr;
@@ -91,77 +132,292 @@ HWND CalculatorWindow() {
     return FindWindowW(complexcalc::win32::kWindowClass, nullptr);
 }
 
-}  // namespace
+// The visible top-level dialog titled `caption`, in any process, since an uninstaller goes on
+// in a copy of itself: a message box when `messageBox`, else the pages.
+HWND FindDialog(const std::string& caption, bool messageBox) {
+    struct Search {
+        const std::string& caption;
+        bool messageBox;
+        HWND found;
+    } search{caption, messageBox, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(parameter);
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) &&
+                (GetDlgItem(window, kMessageText) != nullptr) == s->messageBox &&
+                Trimmed(window) == s->caption) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
-int wmain(int argc, wchar_t** argv) {
-    if (argc != 2) {
-        std::fputs("usage: win32_installer_pages SETUP\n", stderr);
-        return 2;
+HWND WaitForDialog(const std::string& caption, bool messageBox, int milliseconds) {
+    HWND found = nullptr;
+    TProgram::WaitFor([&] { return (found = FindDialog(caption, messageBox)) != nullptr; },
+                      milliseconds);
+    return found;
+}
+
+// Presses a button of another process's dialog as a click does.
+void Press(HWND dialog, int button) {
+    PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+}
+
+// The process that started process `id`; nothing when `id` is not running.
+std::optional<DWORD> ParentOf(DWORD id) {
+    std::optional<DWORD> parent;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return parent;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == id) parent = entry.th32ParentProcessID;
     }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION setup{};
-    std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
-    if (!Check(CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &setup),
-               "the installer did not start")) {
-        std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);
-        return 1;
-    }
-    HWND page = nullptr;
-    Check(TProgram::WaitFor(
-              [&] {
-                  return (page = TProgram::FindTopLevel(setup.dwProcessId, L"#32770")) != nullptr;
-              },
-              20000),
-          "the installer showed no page");
-    if (page != nullptr) {
-        Check(Trimmed(page) == "Установка программы «Калькулятор комплексных чисел»",
-              "the installer's title is \"%s\"", Trimmed(page).c_str());
-    }
-    bool finished = false;
-    int pages = 0;
+    CloseHandle(snapshot);
+    return parent;
+}
+
+// The page once it has changed from `previous`, stayed the same for a moment (the files page
+// moves on by itself) and can be left; its texts. Nothing once the pages have closed.
+std::vector<std::string> ReadPage(HWND page, const std::vector<std::string>& previous) {
+    std::vector<std::string> texts;
+    HWND next = GetDlgItem(page, kNextButton);
+    TProgram::WaitFor(
+        [&] {
+            if (!IsWindow(page)) return true;
+            texts = Texts(page);
+            if (texts == previous || !IsWindowEnabled(next)) return false;
+            Sleep(500);
+            return Texts(page) == texts;
+        },
+        20000);
+    return texts;
+}
+
+// The page whose Next button writes or removes the files.
+bool CommitsFiles(HWND page) {
+    std::string text = TProgram::Text(GetDlgItem(page, kNextButton));
+    std::erase(text, '&');
+    return text == "Установить" || text == "Удалить";
+}
+
+// Walks the pages shown by `page` to their end; `beforeCommit`, where given, takes the place of
+// the click on the button that writes or removes the files. Returns whether the last page
+// offered to start the program and was left with it ticked.
+bool WalkPages(HWND page, const std::function<void(HWND)>& beforeCommit = {}) {
     std::vector<std::string> previous;
     // License, install mode, folder, files, finish: a few more for safety, no endless walk.
-    for (; page != nullptr && pages < 8 && !finished; ++pages) {
-        std::vector<std::string> texts;
-        HWND next = GetDlgItem(page, kNextButton);
-        // A page is read once it has changed from the last one, has stayed the same for a
-        // moment (the files page moves on by itself) and can be left.
-        TProgram::WaitFor(
-            [&] {
-                texts = Texts(page);
-                if (texts == previous || !IsWindowEnabled(next)) return false;
-                Sleep(500);
-                return Texts(page) == texts;
-            },
-            20000);
-        for (const std::string& text : texts) {
-            if (std::getenv("SHOW_TEXTS")) std::printf("%d: %s\n", pages + 1, text.c_str());
-            Check(NamesReadWell(text), "page %d: \"%s\"", pages + 1, text.c_str());
-        }
+    for (int pages = 1; pages <= 8 && IsWindow(page); ++pages) {
+        const std::vector<std::string> texts = ReadPage(page, previous);
+        if (!IsWindow(page)) break;
+        const std::string where = "page " + std::to_string(pages);
+        CheckNames(texts, where.c_str());
         previous = texts;
         if (HWND box = RunBox(page)) {
             Check(TProgram::Text(box) == "&Запустить калькулятор", "the last page's box is \"%s\"",
                   TProgram::Text(box).c_str());
             Check(SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED,
                   "the box to start the program is not ticked");
-            finished = true;
+            Press(page, kNextButton);
+            return true;
         }
-        PostMessageW(next, BM_CLICK, 0, 0);
+        if (beforeCommit && CommitsFiles(page)) {
+            beforeCommit(page);
+        } else {
+            Press(page, kNextButton);
+        }
     }
-    Check(finished, "no page offered to start the program after %d pages", pages);
-    if (finished) {
-        HWND calculator = nullptr;
-        Check(
+    return false;
+}
+
+// A run of the installer or the uninstaller; one still running at its end is ended.
+class TSetupRun {
+  public:
+    TSetupRun(const wchar_t* setup, const TTexts& texts) : texts_(texts) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" + std::wstring(setup) + L"\"";
+        Check(CreateProcessW(setup, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &started_),
+              "%ls did not start", setup);
+    }
+    ~TSetupRun() {
+        for (const bool messageBox : {true, false}) {
+            if (HWND window = FindDialog(texts_.caption, messageBox)) Track(window);
+        }
+        for (HANDLE process : {shows_, started_.hProcess}) {
+            if (process == nullptr) continue;
+            TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+        if (started_.hThread != nullptr) CloseHandle(started_.hThread);
+    }
+    TSetupRun(const TSetupRun&) = delete;
+    TSetupRun& operator=(const TSetupRun&) = delete;
+
+    DWORD ProcessId() const noexcept { return started_.dwProcessId; }
+    HWND WaitForPage() { return Track(WaitForDialog(texts_.caption, false, 20000)); }
+    HWND WaitForQuestion(int milliseconds = 20000) {
+        return Track(WaitForDialog(texts_.caption, true, milliseconds));
+    }
+    // Whether the process that showed its pages or questions ends within 15 seconds.
+    bool Ends() const {
+        HANDLE process = shows_ != nullptr ? shows_ : started_.hProcess;
+        return process != nullptr && WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
+    }
+    // Checks that the question asks to close the running program, with Retry and Cancel.
+    void CheckRunningQuestion(HWND box, const char* when) const {
+        const std::string text = TProgram::Text(GetDlgItem(box, kMessageText));
+        CheckNames(Texts(box), when);
+        Check(text == texts_.runningQuestion, "%s, the question is \"%s\"", when, text.c_str());
+        Check(GetDlgItem(box, IDRETRY) != nullptr && GetDlgItem(box, IDCANCEL) != nullptr,
+              "%s, the question has no Retry and Cancel", when);
+    }
+
+  private:
+    // Keeps the process that shows `window`, the started one's copy for an uninstaller.
+    HWND Track(HWND window) {
+        if (window != nullptr && shows_ == nullptr) {
+            DWORD id = 0;
+            GetWindowThreadProcessId(window, &id);
+            shows_ = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
+        }
+        return window;
+    }
+
+    const TTexts& texts_;
+    PROCESS_INFORMATION started_{};
+    HANDLE shows_ = nullptr;
+};
+
+// Finish started the program through the shell, as the user: not the installer's child.
+void CheckStartedProgram(DWORD installer) {
+    HWND calculator = nullptr;
+    if (!Check(
             TProgram::WaitFor([&] { return (calculator = CalculatorWindow()) != nullptr; }, 15000),
-            "Finish did not start the program");
-        if (calculator != nullptr) PostMessageW(calculator, WM_CLOSE, 0, 0);
+            "Finish did not start the program")) {
+        return;
     }
-    Check(WaitForSingleObject(setup.hProcess, 15000) == WAIT_OBJECT_0, "the installer did not end");
-    CloseHandle(setup.hThread);
-    CloseHandle(setup.hProcess);
-    std::printf("installer pages: %s\n", Checks().failed == 0 ? "passed" : "FAILED");
+    DWORD program = 0;
+    GetWindowThreadProcessId(calculator, &program);
+    const std::optional<DWORD> parent = ParentOf(program);
+    if (Check(parent.has_value(), "the started program is not among the processes")) {
+        Check(*parent != installer,
+              "Finish started the program as the installer's child, with the installer's rights");
+    }
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program);
+    PostMessageW(calculator, WM_CLOSE, 0, 0);
+    if (process != nullptr) {
+        Check(WaitForSingleObject(process, 10000) == WAIT_OBJECT_0,
+              "the started program did not close");
+        CloseHandle(process);
+    }
+}
+
+void Walk(const wchar_t* setup) {
+    TSetupRun run(setup, kSetupTexts);
+    HWND page = run.WaitForPage();
+    if (!Check(page != nullptr, "the installer showed no page")) return;
+    const bool finished = WalkPages(page);
+    Check(finished, "no page offered to start the program");
+    if (finished) CheckStartedProgram(run.ProcessId());
+    Check(run.Ends(), "the installer did not end");
+}
+
+void Cancel(const wchar_t* setup, const TTexts& texts) {
+    TSetupRun run(setup, texts);
+    HWND page = run.WaitForPage();
+    if (!Check(page != nullptr, "no page showed")) return;
+    const std::vector<std::string> shown = ReadPage(page, {});
+    Press(page, kCancelButton);
+    HWND box = run.WaitForQuestion(5000);
+    if (!Check(box != nullptr, "Cancel on the first page asked nothing")) return;
+    const std::string question = TProgram::Text(GetDlgItem(box, kMessageText));
+    CheckNames(Texts(box), "the question on Cancel");
+    Check(question == texts.abortQuestion, "Cancel asks \"%s\"", question.c_str());
+    Press(box, IDNO);
+    Check(TProgram::WaitFor([&] { return !IsWindow(box); }, 5000), "No did not close the question");
+    Check(IsWindowVisible(page) && Texts(page) == shown, "No did not go back to the first page");
+    Press(page, kCancelButton);
+    box = run.WaitForQuestion(5000);
+    if (!Check(box != nullptr, "Cancel asked nothing the second time")) return;
+    Press(box, IDYES);
+    Check(run.Ends(), "Yes did not end it");
+}
+
+void RunningCancel(const wchar_t* setup, const TTexts& texts, const wchar_t* program) {
+    TProgram calculator(program);
+    if (!Check(calculator.Started(), "the program did not start")) return;
+    TSetupRun run(setup, texts);
+    HWND box = run.WaitForQuestion();
+    if (!Check(box != nullptr, "with the program running, nothing asked to close it")) return;
+    Check(FindDialog(texts.caption, false) == nullptr, "a page showed before the question");
+    run.CheckRunningQuestion(box, "with the program running");
+    Press(box, IDCANCEL);
+    Check(run.Ends(), "Cancel on the question did not end it");
+    Check(FindDialog(texts.caption, false) == nullptr, "Cancel on the question showed a page");
+}
+
+void RunningRetry(const wchar_t* setup, const TTexts& texts, const wchar_t* program) {
+    auto calculator = std::make_unique<TProgram>(program);
+    if (!Check(calculator->Started(), "the program did not start")) return;
+    TSetupRun run(setup, texts);
+    HWND box = run.WaitForQuestion();
+    if (!Check(box != nullptr, "with the program running, nothing asked to close it")) return;
+    run.CheckRunningQuestion(box, "with the program running");
+    calculator.reset();
+    Press(box, IDRETRY);
+    HWND page = run.WaitForPage();
+    if (!Check(page != nullptr, "Retry with the program closed showed no page")) return;
+    bool askedAgain = false;
+    const bool finished = WalkPages(page, [&](HWND commitPage) {
+        calculator = std::make_unique<TProgram>(program);
+        Check(calculator->Started(), "the program did not start again");
+        Press(commitPage, kNextButton);
+        HWND again = run.WaitForQuestion(10000);
+        askedAgain = again != nullptr;
+        if (!Check(askedAgain, "the program started on the pages was not asked about")) return;
+        run.CheckRunningQuestion(again, "with the program started on the pages");
+        calculator.reset();
+        Press(again, IDRETRY);
+    });
+    if (&texts == &kSetupTexts) {
+        Check(finished, "no page offered to start the program");
+        if (finished) CheckStartedProgram(run.ProcessId());
+    }
+    Check(run.Ends(), "it did not end after its last page");
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring scenario = argc > 1 ? argv[1] : L"";
+    const bool uninstaller = argc > 2 && std::wstring(argv[2]).ends_with(L"uninstall.exe");
+    const TTexts& texts = uninstaller ? kUninstallTexts : kSetupTexts;
+    if (scenario == L"walk" && argc == 3 && !uninstaller) {
+        Walk(argv[2]);
+    } else if (scenario == L"cancel" && argc == 3) {
+        Cancel(argv[2], texts);
+    } else if (scenario == L"running-cancel" && argc == 4) {
+        RunningCancel(argv[2], texts, argv[3]);
+    } else if (scenario == L"running-retry" && argc == 4) {
+        RunningRetry(argv[2], texts, argv[3]);
+    } else {
+        std::fputs(
+            "usage: win32_installer_pages walk SETUP | cancel SETUP | running-cancel SETUP "
+            "PROGRAM | running-retry SETUP PROGRAM\n",
+            stderr);
+        return 2;
+    }
+    std::printf("installer pages, %ls: %s\n", scenario.c_str(),
+                Checks().failed == 0 ? "passed" : "FAILED");
     std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);
     return Checks().failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,119 @@
+// The steps around the installer that a shell cannot take under Wine:
+//   win32_installer_steps start PROGRAM   starts the calculator and leaves it running once its
+//                                         window shows (exit code 0), or fails (1);
+//   win32_installer_steps close           closes every calculator window and waits until their
+//                                         programs have ended (0), or fails (1);
+//   win32_installer_steps run COMMAND     runs the command line as it is and exits with its exit
+//                                         code: an uninstaller's "_?=FOLDER" takes no quotes,
+//                                         which Wine would add around a folder with a space;
+//   win32_installer_steps hold FILE       holds FILE open, as a program that shows no calculator
+//                                         window would, until its input ends; says "held" first.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/win32/TProgram.h"
+#include "win32/ControlIds.h"
+
+using namespace complexcalc::win32test;
+
+namespace {
+
+// Asks every calculator window to close; returns their processes, to wait for.
+std::vector<HANDLE> CloseCalculators() {
+    std::vector<HANDLE> processes;
+    for (HWND window = nullptr;
+         (window = FindWindowExW(nullptr, window, complexcalc::win32::kWindowClass, nullptr));) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id)) processes.push_back(process);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return processes;
+}
+
+int Start(const wchar_t* program) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::wstring command = L"\"" + std::wstring(program) + L"\"";
+    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        std::fprintf(stderr, "%ls did not start (error %lu)\n", program, GetLastError());
+        return 1;
+    }
+    const bool shown = TProgram::WaitFor(
+        [&] {
+            return TProgram::FindTopLevel(started.dwProcessId, complexcalc::win32::kWindowClass) !=
+                   nullptr;
+        },
+        15000);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    if (!shown) std::fprintf(stderr, "%ls showed no calculator window\n", program);
+    return shown ? 0 : 1;
+}
+
+int Close() {
+    bool ended = true;
+    for (HANDLE process : CloseCalculators()) {
+        ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0 && ended;
+        CloseHandle(process);
+    }
+    if (!ended || FindWindowW(complexcalc::win32::kWindowClass, nullptr) != nullptr) {
+        std::fputs("a calculator did not end when its window was closed\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+int Run(const wchar_t* commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::wstring command(commandLine);
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        std::fprintf(stderr, "%ls did not start (error %lu)\n", commandLine, GetLastError());
+        return 255;
+    }
+    DWORD code = 255;
+    if (WaitForSingleObject(started.hProcess, 120000) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(started.hProcess, &code)) {
+        std::fprintf(stderr, "%ls did not end within two minutes\n", commandLine);
+        code = 255;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return static_cast<int>(code);
+}
+
+int Hold(const wchar_t* file) {
+    HANDLE held =
+        CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (held == INVALID_HANDLE_VALUE) {
+        std::fprintf(stderr, "%ls could not be opened (error %lu)\n", file, GetLastError());
+        return 1;
+    }
+    std::puts("held");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    CloseHandle(held);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring step = argc > 1 ? argv[1] : L"";
+    if (step == L"start" && argc == 3) return Start(argv[2]);
+    if (step == L"close" && argc == 2) return Close();
+    if (step == L"run" && argc == 3) return Run(argv[2]);
+    if (step == L"hold" && argc == 3) return Hold(argv[2]);
+    std::fputs("usage: win32_installer_steps start PROGRAM | close | run COMMAND | hold FILE\n",
+               stderr);
+    return 2;
+}
