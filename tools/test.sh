@@ -51,9 +51,9 @@ done
 passed=0
 failed=0
 echo "== summary"
-printf '%-16s %-8s %8s\n' stage result seconds
+printf '%-20s %-8s %8s\n' stage result seconds
 for i in "${!names[@]}"; do
-  printf '%-16s %-8s %8d\n' "${names[$i]}" "${results[$i]}" "${durations[$i]}"
+  printf '%-20s %-8s %8d\n' "${names[$i]}" "${results[$i]}" "${durations[$i]}"
   case "${results[$i]}" in
     passed) passed=$((passed + 1)) ;;
     failed) failed=$((failed + 1)) ;;
