@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -40,12 +39,11 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
 }  // namespace
 
 // What a screen reader is told about each control.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
     void namesAndDescriptions_data() {
         QTest::addColumn<QString>("control");
@@ -242,15 +240,8 @@ class AccessibilityTest : public QObject {
         QVERIFY(b->hasFocus());
         QCOMPARE(AccessibleText(b, QAccessible::Description), description);
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

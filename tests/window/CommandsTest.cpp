@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "tests/cases/CommandCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -24,11 +23,10 @@ void Select(QComboBox* list, int index) {
 }  // namespace
 
 // Both commands, pressed with the mouse, with the examples of the two panels.
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     // The cases are shared with the Windows program's test driver.
     void operation_data() {
@@ -144,15 +142,8 @@ class CommandsTest : public QObject {
         QCOMPARE(result->size(), result->sizeHint());
         QVERIFY(result->visibleRegion().boundingRect().right() < ui->window->width() - result->x());
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    CommandsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(CommandsTest)
 
 #include "CommandsTest.moc"

@@ -8,8 +8,7 @@
 
 #include "form/Layout.h"
 #include "form/WindowModel.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
@@ -84,12 +83,11 @@ void Enter(WindowUnderTest& ui, TNumberField* field, const QString& text) {
 }  // namespace
 
 // What the numeric fields show of their text, checked in the rendered window's pixels.
-class FieldTextTest : public QObject {
+class FieldTextTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
     void sevenCharactersShowWhole_data() {
         QTest::addColumn<QString>("field");
@@ -259,15 +257,8 @@ class FieldTextTest : public QObject {
         QTest::keyClick(f, Qt::Key_End);
         QVERIFY(Pattern(Grab(edit), edit->TextArea()) != seen);
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    FieldTextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(FieldTextTest)
 
 #include "FieldTextTest.moc"

@@ -2,8 +2,7 @@
 #include <QTest>
 
 #include "tests/cases/EntryCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
 
 using namespace complexcalc;
@@ -31,11 +30,10 @@ void LeaveAndComeBack(QWidget* window) {
 }  // namespace
 
 // What is selected as the focus comes into a field, shown by what typing then gives.
-class FocusEntryTest : public QObject {
+class FocusEntryTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void entryCases_data() {
         QTest::addColumn<int>("index");
@@ -120,15 +118,8 @@ class FocusEntryTest : public QObject {
         QCOMPARE(FieldText(field), QStringLiteral("1.500"));
         QCOMPARE(field->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1.500"));
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    FocusEntryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(FocusEntryTest)
 
 #include "FocusEntryTest.moc"

@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TResultAnnouncer.h"
 
 using namespace complexcalc;
@@ -15,12 +14,11 @@ using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
 
 // The built window against the layout table.
-class LayoutTest : public QObject {
+class LayoutTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
     void window() {
         TWindow* w = ui->window.get();
@@ -299,15 +297,8 @@ class LayoutTest : public QObject {
         // The window has no icon of its own and shows the application's.
         QCOMPARE(ui->window->windowIcon().cacheKey(), icon.cacheKey());
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(LayoutTest)
 
 #include "LayoutTest.moc"

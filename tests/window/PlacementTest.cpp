@@ -1,8 +1,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -13,7 +12,7 @@ using namespace complexcalc::window::testing;
 // moved up and left just enough, and no larger than the area. The 1920x1080 screen at 200 % is
 // 960x540 to the program, the 1280x1024 one at 200 % ("halved") 640x512, narrower than the
 // window.
-class PlacementTest : public QObject {
+class PlacementTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
@@ -48,10 +47,6 @@ class PlacementTest : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    PlacementTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(PlacementTest)
 
 #include "PlacementTest.moc"

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -29,16 +28,10 @@ bool LocaleInstalled(const char* name) {
 }  // namespace
 
 // The regional separator: read at start-up, read again on the settings-change notification.
-class RegionalSeparatorTest : public QObject {
+class RegionalSeparatorTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        ui.reset();
-        unsetenv("LC_ALL");
-        complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
-    }
-
     void startUpSeparator_data() {
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("realText");
@@ -148,13 +141,12 @@ class RegionalSeparatorTest : public QObject {
     }
 
   private:
-    std::unique_ptr<WindowUnderTest> ui;
+    void TearDown() override {
+        unsetenv("LC_ALL");
+        complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
+    }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    RegionalSeparatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(RegionalSeparatorTest)
 
 #include "RegionalSeparatorTest.moc"
