@@ -55,17 +55,12 @@ class CommandsTest : public WindowTestCase {
         Select(ui->Find<QComboBox>("cmbOp"), operation);
         auto* result = ui->Find<QLabel>("lbRes1");
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
-        // A row starting with "=" gives only the trigonometric end of the line.
-        const auto matches = [&] {
-            return line.startsWith(u'=') ? result->text().endsWith(u' ' + line)
-                                         : result->text() == line;
-        };
-        QVERIFY2(matches(), qPrintable(result->text()));
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         // The label grows to the right from its place, to the size of its one line.
         QCOMPARE(result->pos(), QPoint(312, 80));
         QCOMPARE(result->size(), result->sizeHint());
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
-        QVERIFY2(matches(), qPrintable(result->text()));
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QString());
     }
 
@@ -92,12 +87,7 @@ class CommandsTest : public WindowTestCase {
         }
         auto* result = ui->Find<QLabel>("lbRes2");
         QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
-        // A row starting with "=" gives only the trigonometric end of the line.
-        if (line.startsWith(u'=')) {
-            QVERIFY2(result->text().endsWith(u' ' + line), qPrintable(result->text()));
-        } else {
-            QCOMPARE(result->text(), line);
-        }
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(FieldText(ui->Field("numN")), degreeShown);
         QCOMPARE(result->pos(), QPoint(338, 168));
         QCOMPARE(result->size(), result->sizeHint());

@@ -146,10 +146,7 @@ class EnterKeyTest : public WindowTestCase {
             ui->window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(ui->window.get()));
         } else {
-            const QString expected = Text(c.line);
-            QVERIFY2(expected.startsWith(u'=') ? line->text().endsWith(u' ' + expected)
-                                               : line->text() == expected,
-                     qPrintable(line->text()));
+            QVERIFY2(ShowsCaseLine(line->text(), Text(c.line)), qPrintable(line->text()));
             QCOMPARE(ui->window->findChild<TResultAnnouncer*>()->accessibleName(), line->text());
         }
         QCOMPARE(FocusedControl(), at);

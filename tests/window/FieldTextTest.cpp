@@ -165,12 +165,11 @@ class FieldTextTest : public WindowTestCase {
                 TFieldEdit* edit = EditOf(ui->Field(std::string(control.name).c_str()));
                 const QFontMetricsF metrics(edit->font());
                 for (const std::string& text : model.Field(row).WidestTexts()) {
-                    const double advance = metrics.horizontalAdvance(QString::fromStdString(text));
+                    const double advance = metrics.horizontalAdvance(Text(text));
                     QVERIFY2(advance <= edit->TextArea().width(),
                              qPrintable(QStringLiteral("%1 in %2: %3 px for %4 px")
-                                            .arg(QString::fromStdString(text))
-                                            .arg(QString::fromUtf8(control.name.data(),
-                                                                   control.name.size()))
+                                            .arg(Text(text))
+                                            .arg(Text(control.name))
                                             .arg(advance)
                                             .arg(edit->TextArea().width())));
                 }

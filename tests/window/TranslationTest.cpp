@@ -45,7 +45,7 @@ class TranslationTest : public WindowTestCase {
 
     void errorDialogKeepsItsTexts() {
         TErrorDialog dialog(nullptr, QStringLiteral("complexcalc"),
-                            QString::fromStdString(form::ErrorDialogText("Division by zero")));
+                            Text(form::ErrorDialogText("Division by zero")));
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.text(),

@@ -10,6 +10,7 @@
 
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
+#include "tests/cases/LineMatches.h"
 #include "window/TNumberField.h"
 #include "window/TWindow.h"
 
@@ -23,6 +24,11 @@ class FakeRegionalSettings final : public platform::RegionalSettings {
 
     platform::NumberSeparators separators;
 };
+
+// The tests' one way from UTF-8 text (the cases, the model's strings) to Qt's.
+inline QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 inline platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
     return {complex::DecimalSeparator(decimal), thousands};
@@ -73,10 +79,6 @@ inline void TypeInto(TNumberField* field, const QString& keys) {
     }
 }
 
-inline QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A press or release of `key` as the window system delivers it, to the widget with the focus
 // (in a dialog, when one is open); `repeat` marks the auto-repeat of a key held down. With no
 // window active, as after a dialog closed on the offscreen platform, the key goes nowhere.
@@ -108,6 +110,11 @@ inline QString FocusedControl() {
     QWidget* focused = QApplication::focusWidget();
     while (focused != nullptr && focused->objectName().isEmpty()) focused = focused->parentWidget();
     return focused != nullptr ? focused->objectName() : QString();
+}
+
+// Whether a result label's text is a case's line, by the cases' own rule.
+inline bool ShowsCaseLine(const QString& shown, const QString& expected) {
+    return cases::LineMatches(shown.toStdString(), expected.toStdString());
 }
 
 }  // namespace complexcalc::window::testing
