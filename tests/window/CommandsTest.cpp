@@ -57,7 +57,7 @@ class CommandsTest : public WindowTestCase {
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         // The label grows to the right from its place, to the size of its one line.
-        QCOMPARE(result->pos(), QPoint(312, 80));
+        QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes1")).topLeft());
         QCOMPARE(result->size(), result->sizeHint());
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
@@ -89,7 +89,7 @@ class CommandsTest : public WindowTestCase {
         QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(FieldText(ui->Field("numN")), degreeShown);
-        QCOMPARE(result->pos(), QPoint(338, 168));
+        QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes2")).topLeft());
         QCOMPARE(result->size(), result->sizeHint());
         QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
     }

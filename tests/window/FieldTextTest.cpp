@@ -6,7 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include "form/Layout.h"
 #include "form/WindowModel.h"
 #include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
@@ -156,15 +155,11 @@ class FieldTextTest : public WindowTestCase {
     void modelsWidestTextsFit() {
         for (const char* decimal : {".", ","}) {
             const form::WindowModel model(Separators(decimal));
-            for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
-                const form::ControlRow& control = form::kControls[row];
-                if (control.kind != form::ControlKind::realField &&
-                    control.kind != form::ControlKind::integerField) {
-                    continue;
-                }
-                TFieldEdit* edit = EditOf(ui->Field(std::string(control.name).c_str()));
+            for (const cases::DesignedControl& control : cases::kDesignedControls) {
+                if (!IsField(control)) continue;
+                TFieldEdit* edit = EditOf(ui->Field(control.name));
                 const QFontMetricsF metrics(edit->font());
-                for (const std::string& text : model.Field(row).WidestTexts()) {
+                for (const std::string& text : model.Field(control.name).WidestTexts()) {
                     const double advance = metrics.horizontalAdvance(Text(text));
                     QVERIFY2(advance <= edit->TextArea().width(),
                              qPrintable(QStringLiteral("%1 in %2: %3 px for %4 px")

@@ -11,9 +11,6 @@ using namespace complexcalc::window::testing;
 
 namespace {
 
-const QStringList kTabOrder = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",  "btnRes1",
-                               "numAbs3", "numArg3", "numN",    "numK",    "btnRes2"};
-
 // Makes another window of the program's the active one, then the calculator again, as a user
 // switching windows does.
 void LeaveAndComeBack(QWidget* window) {
@@ -48,16 +45,17 @@ class FocusEntryTest : public WindowTestCase {
         ui = std::make_unique<WindowUnderTest>(Separators(std::string(c.decimal).c_str()));
         const QString name = Text(c.field);
         TNumberField* field = ui->Field(name.toLatin1().constData());
-        const qsizetype at = kTabOrder.indexOf(name);
+        const QStringList tabOrder = DesignedTabOrder();
+        const qsizetype at = tabOrder.indexOf(name);
         switch (c.how) {
             case cases::Entering::kAtStart:
                 break;
             case cases::Entering::kTab:
-                ui->Find<QWidget>(kTabOrder[at - 1].toLatin1().constData())->setFocus();
+                ui->Find<QWidget>(tabOrder[at - 1].toStdString())->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 break;
             case cases::Entering::kBacktab:
-                ui->Find<QWidget>(kTabOrder[at + 1].toLatin1().constData())->setFocus();
+                ui->Find<QWidget>(tabOrder[at + 1].toStdString())->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
                 break;
             case cases::Entering::kClickAtEnd: {
@@ -77,7 +75,7 @@ class FocusEntryTest : public WindowTestCase {
         QCOMPARE(FieldText(field), Text(c.shown));
         QCOMPARE(field->Value(), c.value);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusedControl(), kTabOrder[at + 1]);
+        QCOMPARE(FocusedControl(), tabOrder[at + 1]);
         QCOMPARE(FieldText(field), Text(c.left));
     }
 

@@ -18,8 +18,7 @@ namespace {
 
 // The control that Tab moves the focus to from each field.
 QString NextByTab(const QString& field) {
-    const QStringList order = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",  "btnRes1",
-                               "numAbs3", "numArg3", "numN",    "numK",    "btnRes2"};
+    const QStringList order = DesignedTabOrder();
     return order.value(order.indexOf(field) + 1);
 }
 

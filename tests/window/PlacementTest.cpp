@@ -25,19 +25,22 @@ class PlacementTest : public WindowTestCase {
               available.height(), ui.window->devicePixelRatioF(), frame.width(), frame.height(),
               frame.x(), frame.y());
         QVERIFY(available.contains(frame));
-        const QSize designed(706, 245);
+        const cases::DesignedWindow& window = cases::kDesignedWindow;
+        const QPoint place(window.left, window.top);
+        const QSize designed(window.clientWidth, window.clientHeight);
         const QSize around = frame.size() - client.size();
         // The client area is cut by as much as the frame would pass the area, no more.
         const QSize room = available.size() - around;
         QCOMPARE(ui.window->size(), designed.boundedTo(room));
         // The controls keep their designed places, the lower right one included.
-        QCOMPARE(ui.Field("numAbs1")->geometry(), QRect(74, 64, 50, 23));
-        QCOMPARE(ui.Button("btnRes2")->geometry(), QRect(400, 144, 75, 25));
+        for (const char* name : {"numAbs1", "btnRes2"}) {
+            QCOMPARE(ui.Find<QWidget>(name)->geometry(), DesignedBounds(Designed(name)));
+        }
         // The designed position is that of the client area; the frame goes around it.
-        const QRect designedFrame = QRect(QPoint(270, 366), designed + around)
-                                        .translated(frame.topLeft() - client.topLeft());
+        const QRect designedFrame =
+            QRect(place, designed + around).translated(frame.topLeft() - client.topLeft());
         if (available.contains(designedFrame)) {
-            QCOMPARE(client.topLeft(), QPoint(270, 366));
+            QCOMPARE(client.topLeft(), place);
             return;
         }
         // Just enough: one pixel less and it would be cut at the right or the bottom.

@@ -32,27 +32,20 @@ class RegionalSeparatorTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
+    // Every field's start value, with its decimals, in the separator of the start.
     void startUpSeparator_data() {
         QTest::addColumn<QString>("decimal");
-        QTest::addColumn<QString>("realText");
-        QTest::newRow("point") << "."
-                               << "0.000";
-        QTest::newRow("comma") << ","
-                               << "0,000";
-        QTest::newRow("arabic") << "\u066b"
-                                << "0\u066b000";
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+        QTest::newRow("arabic") << "\u066b";
     }
 
     void startUpSeparator() {
         QFETCH(QString, decimal);
-        QFETCH(QString, realText);
         ui = std::make_unique<WindowUnderTest>(Separators(decimal.toUtf8().constData()));
-        for (const char* name :
-             {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
-            QCOMPARE(FieldText(ui->Field(name)), realText);
+        for (const cases::DesignedControl& c : cases::kDesignedControls) {
+            if (IsField(c)) QCOMPARE(FieldText(ui->Field(c.name)), DesignedStartText(c, decimal));
         }
-        QCOMPARE(FieldText(ui->Field("numN")), QStringLiteral("2"));
-        QCOMPARE(FieldText(ui->Field("numK")), QStringLiteral("0"));
     }
 
     void rereadOnSettingsChange() {
