@@ -94,8 +94,9 @@ ShownLine WindowModel::Press(std::size_t row) {
     }
     const std::size_t result = ResultRowOf(row);
     lines_[result] = line;
-    // A screen reader is told the new line itself, also when it is the same as before.
-    return {.row = result, .line = line, .announcement = std::move(line)};
+    // The line of every press, also when it is the same as before: the front-end shows it and
+    // tells a screen reader of it again.
+    return {.row = result, .line = std::move(line)};
 }
 
 const std::string& WindowModel::CopiedLine(std::size_t row) const {

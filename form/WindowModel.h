@@ -14,11 +14,10 @@
 namespace complexcalc::form {
 
 // What a press of a button shows: the line in the result label of row `row` of the layout,
-// and what a screen reader is told of it.
+// which a screen reader is told too.
 struct ShownLine {
     std::size_t row = 0;
     std::string line{};
-    std::string announcement{};
 };
 
 // The whole calculator window without a toolkit: the field models and the result lines by row

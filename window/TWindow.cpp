@@ -223,9 +223,10 @@ void TWindow::Press(std::size_t row) {
     // An arithmetic error leaves through here to the guard, the label unchanged.
     const form::ShownLine shown = model_.Press(row);
     auto* label = static_cast<QLabel*>(controls_[shown.row]);
-    label->setText(QString::fromStdString(shown.line));
+    const QString line = QString::fromStdString(shown.line);
+    label->setText(line);
     label->adjustSize();
-    announcer_->Announce(QString::fromStdString(shown.announcement));
+    announcer_->Announce(line);
 }
 
 void TWindow::showEvent(QShowEvent* event) {

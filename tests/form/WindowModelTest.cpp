@@ -44,7 +44,6 @@ TEST_F(WindowModelTest, PressesGiveTheCommandCasesLines) {
         const ShownLine shown = model.Press(RowOf("btnRes1"));
         EXPECT_EQ(shown.row, RowOf("lbRes1"));
         EXPECT_TRUE(cases::LineMatches(shown.line, c.line)) << shown.line;
-        EXPECT_EQ(shown.announcement, shown.line);
         EXPECT_EQ(model.Line(RowOf("lbRes1")), shown.line);
     }
     const char* const rootFields[] = {"numAbs3", "numArg3", "numN", "numK"};
@@ -72,8 +71,8 @@ TEST_F(WindowModelTest, APressWritesOnlyItsOwnPanelsLineWhichBothOfItsControlsCo
     EXPECT_EQ(model.CopiedLine(RowOf("btnRes2")), "2+0i = 2*(cos(0) + sin(0))");
     EXPECT_EQ(model.CopiedLine(RowOf("lbRes2")), "2+0i = 2*(cos(0) + sin(0))");
     EXPECT_EQ(model.CopiedLine(RowOf("btnRes1")), "");
-    // The same inputs give the same line again, and it is told again.
-    EXPECT_EQ(model.Press(RowOf("btnRes2")).announcement, "2+0i = 2*(cos(0) + sin(0))");
+    // The same inputs give the same line again, for the front-end to show and tell again.
+    EXPECT_EQ(model.Press(RowOf("btnRes2")).line, "2+0i = 2*(cos(0) + sin(0))");
     EXPECT_THROW(model.Press(RowOf("numAbs1")), std::out_of_range);
     EXPECT_THROW(model.CopiedLine(RowOf("numAbs1")), std::out_of_range);
 }

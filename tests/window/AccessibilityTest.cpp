@@ -3,8 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -40,85 +39,75 @@ QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
 }  // namespace
 
 // What a screen reader is told about each control.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
+    // Every control but the list, whose name is its label's (below): the designed name, or a
+    // label's caption, which is also no name at all for a result line before its first line.
     void namesAndDescriptions_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        const QString binary = QStringLiteral("Бинарные операции");
-        const QString root = QStringLiteral("Вычисление корня");
-        QTest::newRow("numAbs1") << "numAbs1"
-                                 << "Модуль числа a" << binary;
-        QTest::newRow("numArg1") << "numArg1"
-                                 << "Аргумент числа a" << binary;
-        QTest::newRow("numAbs2") << "numAbs2"
-                                 << "Модуль числа b" << binary;
-        QTest::newRow("numArg2") << "numArg2"
-                                 << "Аргумент числа b" << binary;
-        QTest::newRow("btnRes1") << "btnRes1"
-                                 << "Вычислить операцию" << binary;
-        QTest::newRow("numAbs3") << "numAbs3"
-                                 << "Модуль числа" << root;
-        QTest::newRow("numArg3") << "numArg3"
-                                 << "Аргумент числа" << root;
-        QTest::newRow("numN") << "numN"
-                              << "Степень корня" << root;
-        QTest::newRow("numK") << "numK"
-                              << "Номер корня" << root;
-        QTest::newRow("btnRes2") << "btnRes2"
-                                 << "Вычислить корень" << root;
-        // Labels are named by their text.
-        QTest::newRow("lbRes1") << "lbRes1"
-                                << ""
-                                << "Результат операции";
-        QTest::newRow("lbRes2") << "lbRes2"
-                                << ""
-                                << "Результат корня";
-        QTest::newRow("Label1") << "Label1" << binary << "";
+        for (const cases::DesignedControl& c : cases::kDesignedControls) {
+            if (c.kind == cases::Kind::kList) continue;
+            const QString name = Text(c.accessibleName.empty() ? c.caption : c.accessibleName);
+            QTest::newRow(qPrintable(Text(c.name)))
+                << Text(c.name) << name << Text(c.accessibleDescription);
+        }
     }
 
     void namesAndDescriptions() {
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        QWidget* widget = ui->Find<QWidget>(control.toLatin1().constData());
+        QWidget* widget = ui->Find<QWidget>(control.toStdString());
         QCOMPARE(AccessibleText(widget, QAccessible::Name), name);
         QCOMPARE(AccessibleText(widget, QAccessible::Description), description);
     }
 
+    // A button's name for a screen reader is not its caption, which stays as designed.
     void visibleCaptionsUnchanged() {
-        QCOMPARE(ui->Button("btnRes1")->text(), QStringLiteral("Вычислить"));
-        QCOMPARE(ui->Button("btnRes2")->text(), QStringLiteral("Вычислить"));
+        for (const cases::DesignedControl& c : cases::kDesignedControls) {
+            if (c.kind != cases::Kind::kButton) continue;
+            QCOMPARE(ui->Button(c.name)->text(), Text(c.caption));
+        }
     }
 
     // Qt on Linux names a list after its current item; a screen reader names it after the
     // caption that labels it, and reads the item as its value.
     void listIsLabelledByItsCaption() {
-        auto* list = ui->Find<QComboBox>("cmbOp");
+        const cases::DesignedControl& designed = Designed("cmbOp");
+        // The label whose caption is the list's designed name.
+        std::string_view caption;
+        for (const cases::DesignedControl& c : cases::kDesignedControls) {
+            if (c.kind == cases::Kind::kLabel && c.caption == designed.accessibleName) {
+                caption = c.name;
+            }
+        }
+        QVERIFY(!caption.empty());
+        auto* list = ui->Find<QComboBox>(designed.name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
         const auto labels = accessible->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->object(), static_cast<QObject*>(ui->Find<QLabel>("Label3")));
-        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Операция"));
+        QCOMPARE(labels.first().first->object(), static_cast<QObject*>(ui->Find<QLabel>(caption)));
+        QCOMPARE(labels.first().first->text(QAccessible::Name), Text(designed.accessibleName));
         QCOMPARE(AccessibleText(list, QAccessible::Description),
-                 QStringLiteral("Бинарные операции"));
-        QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("+"));
+                 Text(designed.accessibleDescription));
+        const QStringList items = DesignedItems(designed);
+        QCOMPARE(AccessibleText(list, QAccessible::Value), items[0]);
         // Orca reads the current item of a combo box from its text.
         QAccessibleTextInterface* shown = accessible->textInterface();
         QVERIFY(shown != nullptr);
-        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("+"));
+        QCOMPARE(shown->text(0, shown->characterCount()), items[0]);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("*"));
-        QCOMPARE(shown->text(0, shown->characterCount()), QStringLiteral("*"));
+        QCOMPARE(AccessibleText(list, QAccessible::Value), items[2]);
+        QCOMPARE(shown->text(0, shown->characterCount()), items[2]);
         QVERIFY(accessible->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
         // The other controls are labelled by nothing: their names are their own.
@@ -175,43 +164,41 @@ class AccessibilityTest : public QObject {
         QVERIFY(result->text().startsWith(result->selectedText().left(4)));
     }
 
+    // The value after typing, and the designed range and step.
     void fieldsReportValueAndRange_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("value");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
         QTest::newRow("numAbs1") << "numAbs1"
-                                 << "2.5" << 2.5 << 0.0 << 1000000.0;
+                                 << "2.5" << 2.5;
         QTest::newRow("numArg2 limited") << "numArg2"
-                                         << "-9" << -3.15 << -3.15 << 3.15;
+                                         << "-9" << -3.15;
         QTest::newRow("numN") << "numN"
-                              << "12" << 12.0 << 1.0 << 100000.0;
+                              << "12" << 12.0;
         QTest::newRow("numK untouched") << "numK"
-                                        << "" << 0.0 << 0.0 << 100000.0;
+                                        << "" << 0.0;
     }
 
     void fieldsReportValueAndRange() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(double, value);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        TNumberField* f = ui->Field(field.toLatin1().constData());
+        const cases::Range& range = Designed(field.toStdString()).range;
+        TNumberField* f = ui->Field(field.toStdString());
         if (!typed.isEmpty()) TypeInto(f, typed);
         QAccessibleValueInterface* reported =
             QAccessible::queryAccessibleInterface(f)->valueInterface();
         QVERIFY(reported != nullptr);
         QCOMPARE(reported->currentValue().toDouble(), value);
-        QCOMPARE(reported->minimumValue().toDouble(), minimum);
-        QCOMPARE(reported->maximumValue().toDouble(), maximum);
-        QCOMPARE(reported->minimumStepSize().toDouble(), f->Step());
+        QCOMPARE(reported->minimumValue().toDouble(), range.minimum);
+        QCOMPARE(reported->maximumValue().toDouble(), range.maximum);
+        QCOMPARE(reported->minimumStepSize().toDouble(), range.step);
     }
 
     void windowIsAWindow() {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(ui->window.get());
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Калькулятор комплексных чисел"));
+        QCOMPARE(window->text(QAccessible::Name), Text(cases::kDesignedWindow.caption));
         // Its children are still the controls.
         QCOMPARE(window->childCount(),
                  ui->window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
@@ -242,15 +229,8 @@ class AccessibilityTest : public QObject {
         QVERIFY(b->hasFocus());
         QCOMPARE(AccessibleText(b, QAccessible::Description), description);
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

@@ -5,8 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -58,7 +57,7 @@ QString Clipboard() {
 }  // namespace
 
 // Copying a result line, with the mouse and from the keyboard.
-class ClipboardTest : public QObject {
+class ClipboardTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
@@ -74,10 +73,6 @@ class ClipboardTest : public QObject {
         lower = ui->Find<QLabel>("lbRes2");
         QCOMPARE(upper->text(), kUpperLine);
         QCOMPARE(lower->text(), kLowerLine);
-    }
-    void cleanup() {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        ui.reset();
     }
 
     void menuHasBothItems() {
@@ -190,15 +185,15 @@ class ClipboardTest : public QObject {
     }
 
   private:
-    std::unique_ptr<WindowUnderTest> ui;
+    // A test that opened the line's menu leaves it to here.
+    void TearDown() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
     QLabel* upper = nullptr;
     QLabel* lower = nullptr;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    ClipboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(ClipboardTest)
 
 #include "ClipboardTest.moc"

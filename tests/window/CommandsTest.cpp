@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "tests/cases/CommandCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -24,11 +23,10 @@ void Select(QComboBox* list, int index) {
 }  // namespace
 
 // Both commands, pressed with the mouse, with the examples of the two panels.
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     // The cases are shared with the Windows program's test driver.
     void operation_data() {
@@ -57,17 +55,12 @@ class CommandsTest : public QObject {
         Select(ui->Find<QComboBox>("cmbOp"), operation);
         auto* result = ui->Find<QLabel>("lbRes1");
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
-        // A row starting with "=" gives only the trigonometric end of the line.
-        const auto matches = [&] {
-            return line.startsWith(u'=') ? result->text().endsWith(u' ' + line)
-                                         : result->text() == line;
-        };
-        QVERIFY2(matches(), qPrintable(result->text()));
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         // The label grows to the right from its place, to the size of its one line.
-        QCOMPARE(result->pos(), QPoint(312, 80));
+        QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes1")).topLeft());
         QCOMPARE(result->size(), result->sizeHint());
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
-        QVERIFY2(matches(), qPrintable(result->text()));
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QString());
     }
 
@@ -94,14 +87,9 @@ class CommandsTest : public QObject {
         }
         auto* result = ui->Find<QLabel>("lbRes2");
         QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
-        // A row starting with "=" gives only the trigonometric end of the line.
-        if (line.startsWith(u'=')) {
-            QVERIFY2(result->text().endsWith(u' ' + line), qPrintable(result->text()));
-        } else {
-            QCOMPARE(result->text(), line);
-        }
+        QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(FieldText(ui->Field("numN")), degreeShown);
-        QCOMPARE(result->pos(), QPoint(338, 168));
+        QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes2")).topLeft());
         QCOMPARE(result->size(), result->sizeHint());
         QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
     }
@@ -144,15 +132,8 @@ class CommandsTest : public QObject {
         QCOMPARE(result->size(), result->sizeHint());
         QVERIFY(result->visibleRegion().boundingRect().right() < ui->window->width() - result->x());
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    CommandsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(CommandsTest)
 
 #include "CommandsTest.moc"

@@ -6,8 +6,7 @@
 #include <QTimer>
 
 #include "tests/cases/EnterCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TErrorDialog.h"
 #include "window/TResultAnnouncer.h"
 
@@ -82,11 +81,10 @@ void HoldOverTheDialog(HeldOverDialog& seen, Qt::Key key, int repeats, bool answ
 }  // namespace
 
 // Return and Enter in a panel's field or closed list raise the click event of its button.
-class EnterKeyTest : public QObject {
+class EnterKeyTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void enterCases_data() {
         QTest::addColumn<int>("index");
@@ -148,10 +146,7 @@ class EnterKeyTest : public QObject {
             ui->window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(ui->window.get()));
         } else {
-            const QString expected = Text(c.line);
-            QVERIFY2(expected.startsWith(u'=') ? line->text().endsWith(u' ' + expected)
-                                               : line->text() == expected,
-                     qPrintable(line->text()));
+            QVERIFY2(ShowsCaseLine(line->text(), Text(c.line)), qPrintable(line->text()));
             QCOMPARE(ui->window->findChild<TResultAnnouncer*>()->accessibleName(), line->text());
         }
         QCOMPARE(FocusedControl(), at);
@@ -211,15 +206,8 @@ class EnterKeyTest : public QObject {
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    EnterKeyTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(EnterKeyTest)
 
 #include "EnterKeyTest.moc"

@@ -7,11 +7,11 @@
 #include <QWindow>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Fpu.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TErrorDialog.h"
 
 using namespace complexcalc;
@@ -113,6 +113,14 @@ int RunChild(const QString& choice) {
     return 3;
 }
 
+// What the program does when it was started as its own child; nothing otherwise.
+std::optional<int> RunChildWhenAsked(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], kChildSwitch) == 0) {
+        return RunChild(QString::fromLatin1(argv[2]));
+    }
+    return std::nullopt;
+}
+
 // Throws from its own event handler, as a faulty command would.
 class Thrower : public QObject {
   public:
@@ -130,11 +138,10 @@ class Thrower : public QObject {
 }  // namespace
 
 // The error dialog and the one top-level handler of the application.
-class ErrorDialogTest : public QObject {
+class ErrorDialogTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void divisionByZero_data() {
         QTest::addColumn<QString>("modulusA");
@@ -260,18 +267,8 @@ class ErrorDialogTest : public QObject {
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
                  QStringLiteral("dialog shown\n"));
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kChildSwitch) == 0) {
-        return RunChild(QString::fromLatin1(argv[2]));
-    }
-    ErrorDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(ErrorDialogTest, RunChildWhenAsked)
 
 #include "ErrorDialogTest.moc"

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "form/Layout.h"
 #include "form/WindowModel.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
@@ -84,12 +82,11 @@ void Enter(WindowUnderTest& ui, TNumberField* field, const QString& text) {
 }  // namespace
 
 // What the numeric fields show of their text, checked in the rendered window's pixels.
-class FieldTextTest : public QObject {
+class FieldTextTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
     void sevenCharactersShowWhole_data() {
         QTest::addColumn<QString>("field");
@@ -158,21 +155,16 @@ class FieldTextTest : public QObject {
     void modelsWidestTextsFit() {
         for (const char* decimal : {".", ","}) {
             const form::WindowModel model(Separators(decimal));
-            for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
-                const form::ControlRow& control = form::kControls[row];
-                if (control.kind != form::ControlKind::realField &&
-                    control.kind != form::ControlKind::integerField) {
-                    continue;
-                }
-                TFieldEdit* edit = EditOf(ui->Field(std::string(control.name).c_str()));
+            for (const cases::DesignedControl& control : cases::kDesignedControls) {
+                if (!IsField(control)) continue;
+                TFieldEdit* edit = EditOf(ui->Field(control.name));
                 const QFontMetricsF metrics(edit->font());
-                for (const std::string& text : model.Field(row).WidestTexts()) {
-                    const double advance = metrics.horizontalAdvance(QString::fromStdString(text));
+                for (const std::string& text : model.Field(control.name).WidestTexts()) {
+                    const double advance = metrics.horizontalAdvance(Text(text));
                     QVERIFY2(advance <= edit->TextArea().width(),
                              qPrintable(QStringLiteral("%1 in %2: %3 px for %4 px")
-                                            .arg(QString::fromStdString(text))
-                                            .arg(QString::fromUtf8(control.name.data(),
-                                                                   control.name.size()))
+                                            .arg(Text(text))
+                                            .arg(Text(control.name))
                                             .arg(advance)
                                             .arg(edit->TextArea().width())));
                 }
@@ -259,15 +251,8 @@ class FieldTextTest : public QObject {
         QTest::keyClick(f, Qt::Key_End);
         QVERIFY(Pattern(Grab(edit), edit->TextArea()) != seen);
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    FieldTextTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(FieldTextTest)
 
 #include "FieldTextTest.moc"

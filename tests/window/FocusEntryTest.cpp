@@ -2,8 +2,7 @@
 #include <QTest>
 
 #include "tests/cases/EntryCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
 
 using namespace complexcalc;
@@ -11,9 +10,6 @@ using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
 
 namespace {
-
-const QStringList kTabOrder = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",  "btnRes1",
-                               "numAbs3", "numArg3", "numN",    "numK",    "btnRes2"};
 
 // Makes another window of the program's the active one, then the calculator again, as a user
 // switching windows does.
@@ -31,11 +27,10 @@ void LeaveAndComeBack(QWidget* window) {
 }  // namespace
 
 // What is selected as the focus comes into a field, shown by what typing then gives.
-class FocusEntryTest : public QObject {
+class FocusEntryTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void entryCases_data() {
         QTest::addColumn<int>("index");
@@ -50,16 +45,17 @@ class FocusEntryTest : public QObject {
         ui = std::make_unique<WindowUnderTest>(Separators(std::string(c.decimal).c_str()));
         const QString name = Text(c.field);
         TNumberField* field = ui->Field(name.toLatin1().constData());
-        const qsizetype at = kTabOrder.indexOf(name);
+        const QStringList tabOrder = DesignedTabOrder();
+        const qsizetype at = tabOrder.indexOf(name);
         switch (c.how) {
             case cases::Entering::kAtStart:
                 break;
             case cases::Entering::kTab:
-                ui->Find<QWidget>(kTabOrder[at - 1].toLatin1().constData())->setFocus();
+                ui->Find<QWidget>(tabOrder[at - 1].toStdString())->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 break;
             case cases::Entering::kBacktab:
-                ui->Find<QWidget>(kTabOrder[at + 1].toLatin1().constData())->setFocus();
+                ui->Find<QWidget>(tabOrder[at + 1].toStdString())->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
                 break;
             case cases::Entering::kClickAtEnd: {
@@ -79,7 +75,7 @@ class FocusEntryTest : public QObject {
         QCOMPARE(FieldText(field), Text(c.shown));
         QCOMPARE(field->Value(), c.value);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusedControl(), kTabOrder[at + 1]);
+        QCOMPARE(FocusedControl(), tabOrder[at + 1]);
         QCOMPARE(FieldText(field), Text(c.left));
     }
 
@@ -120,15 +116,8 @@ class FocusEntryTest : public QObject {
         QCOMPARE(FieldText(field), QStringLiteral("1.500"));
         QCOMPARE(field->findChild<QLineEdit*>()->selectedText(), QStringLiteral("1.500"));
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    FocusEntryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(FocusEntryTest)
 
 #include "FocusEntryTest.moc"

@@ -3,8 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -21,12 +20,11 @@ void Press(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifi
 }  // namespace
 
 // The keyboard on the buttons and in the fields, with modifiers held.
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
     void init() { ui = std::make_unique<WindowUnderTest>(Separators(".")); }
-    void cleanup() { ui.reset(); }
 
     void keysPressFocusedButton_data() {
         QTest::addColumn<QString>("button");
@@ -142,15 +140,8 @@ class KeyboardTest : public QObject {
         QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(FieldText(f), QStringLiteral("12"));
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    KeyboardTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(KeyboardTest)
 
 #include "KeyboardTest.moc"

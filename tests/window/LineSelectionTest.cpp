@@ -4,8 +4,7 @@
 #include <QTest>
 
 #include "tests/cases/LineSelectionCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -38,11 +37,10 @@ QPoint MiddleOf(const QLabel* line, std::size_t index) {
 
 // A double-click on a result line selects the whole number under it, and elsewhere what Qt's own
 // word selection does.
-class LineSelectionTest : public QObject {
+class LineSelectionTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void lineSelectionCases_data() {
         QTest::addColumn<int>("index");
@@ -87,15 +85,8 @@ class LineSelectionTest : public QObject {
         QCOMPARE(line->selectedText(), plain.selectedText());
         QCOMPARE(line->selectionStart(), plain.selectionStart());
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    LineSelectionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(LineSelectionTest)
 
 #include "LineSelectionTest.moc"

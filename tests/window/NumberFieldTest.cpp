@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "tests/cases/FieldCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -19,8 +18,7 @@ namespace {
 
 // The control that Tab moves the focus to from each field.
 QString NextByTab(const QString& field) {
-    const QStringList order = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",  "btnRes1",
-                               "numAbs3", "numArg3", "numN",    "numK",    "btnRes2"};
+    const QStringList order = DesignedTabOrder();
     return order.value(order.indexOf(field) + 1);
 }
 
@@ -37,11 +35,10 @@ void ClickArrow(TNumberField* field, QStyle::SubControl arrow) {
 }  // namespace
 
 // The rules of the numeric fields, with real key and mouse events on the window.
-class NumberFieldTest : public QObject {
+class NumberFieldTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     // The table of field cases; one that steps or leaves the field runs with the Up and Down
     // keys and Tab, and again with a click on an arrow and on a button.
@@ -161,15 +158,8 @@ class NumberFieldTest : public QObject {
         QCOMPARE(FieldText(f), QStringLiteral("1.500"));
         std::setlocale(LC_ALL, "C");
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    NumberFieldTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(NumberFieldTest)
 
 #include "NumberFieldTest.moc"

@@ -5,8 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TFieldEdit.h"
 
 using namespace complexcalc;
@@ -46,7 +45,7 @@ void ChoosePasteFromMenu() {
 // the caret after it. "12" with the caret after "1" takes "5" of two lines: "152", caret at 2.
 // Ctrl+V runs the whole table of field cases (NumberFieldTest); these are the other ways. Run
 // on a real X server, where the middle button pastes the selection.
-class PastePathsTest : public QObject {
+class PastePathsTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
@@ -59,7 +58,6 @@ class PastePathsTest : public QObject {
         QCOMPARE(edit->cursorPosition(), 1);
         QApplication::clipboard()->setText(kTwoLines, QClipboard::Clipboard);
     }
-    void cleanup() { ui.reset(); }
 
     void shiftInsert() {
         QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
@@ -106,15 +104,10 @@ class PastePathsTest : public QObject {
         QCOMPARE(edit->cursorPosition(), 2);
     }
 
-    std::unique_ptr<WindowUnderTest> ui;
     TNumberField* field = nullptr;
     TFieldEdit* edit = nullptr;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    PastePathsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(PastePathsTest)
 
 #include "PastePathsTest.moc"

@@ -1,8 +1,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -13,7 +12,7 @@ using namespace complexcalc::window::testing;
 // moved up and left just enough, and no larger than the area. The 1920x1080 screen at 200 % is
 // 960x540 to the program, the 1280x1024 one at 200 % ("halved") 640x512, narrower than the
 // window.
-class PlacementTest : public QObject {
+class PlacementTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
@@ -26,19 +25,22 @@ class PlacementTest : public QObject {
               available.height(), ui.window->devicePixelRatioF(), frame.width(), frame.height(),
               frame.x(), frame.y());
         QVERIFY(available.contains(frame));
-        const QSize designed(706, 245);
+        const cases::DesignedWindow& window = cases::kDesignedWindow;
+        const QPoint place(window.left, window.top);
+        const QSize designed(window.clientWidth, window.clientHeight);
         const QSize around = frame.size() - client.size();
         // The client area is cut by as much as the frame would pass the area, no more.
         const QSize room = available.size() - around;
         QCOMPARE(ui.window->size(), designed.boundedTo(room));
         // The controls keep their designed places, the lower right one included.
-        QCOMPARE(ui.Field("numAbs1")->geometry(), QRect(74, 64, 50, 23));
-        QCOMPARE(ui.Button("btnRes2")->geometry(), QRect(400, 144, 75, 25));
+        for (const char* name : {"numAbs1", "btnRes2"}) {
+            QCOMPARE(ui.Find<QWidget>(name)->geometry(), DesignedBounds(Designed(name)));
+        }
         // The designed position is that of the client area; the frame goes around it.
-        const QRect designedFrame = QRect(QPoint(270, 366), designed + around)
-                                        .translated(frame.topLeft() - client.topLeft());
+        const QRect designedFrame =
+            QRect(place, designed + around).translated(frame.topLeft() - client.topLeft());
         if (available.contains(designedFrame)) {
-            QCOMPARE(client.topLeft(), QPoint(270, 366));
+            QCOMPARE(client.topLeft(), place);
             return;
         }
         // Just enough: one pixel less and it would be cut at the right or the bottom.
@@ -48,10 +50,6 @@ class PlacementTest : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    PlacementTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(PlacementTest)
 
 #include "PlacementTest.moc"

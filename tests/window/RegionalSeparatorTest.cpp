@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -29,37 +28,24 @@ bool LocaleInstalled(const char* name) {
 }  // namespace
 
 // The regional separator: read at start-up, read again on the settings-change notification.
-class RegionalSeparatorTest : public QObject {
+class RegionalSeparatorTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() {
-        ui.reset();
-        unsetenv("LC_ALL");
-        complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
-    }
-
+    // Every field's start value, with its decimals, in the separator of the start.
     void startUpSeparator_data() {
         QTest::addColumn<QString>("decimal");
-        QTest::addColumn<QString>("realText");
-        QTest::newRow("point") << "."
-                               << "0.000";
-        QTest::newRow("comma") << ","
-                               << "0,000";
-        QTest::newRow("arabic") << "\u066b"
-                                << "0\u066b000";
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+        QTest::newRow("arabic") << "\u066b";
     }
 
     void startUpSeparator() {
         QFETCH(QString, decimal);
-        QFETCH(QString, realText);
         ui = std::make_unique<WindowUnderTest>(Separators(decimal.toUtf8().constData()));
-        for (const char* name :
-             {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
-            QCOMPARE(FieldText(ui->Field(name)), realText);
+        for (const cases::DesignedControl& c : cases::kDesignedControls) {
+            if (IsField(c)) QCOMPARE(FieldText(ui->Field(c.name)), DesignedStartText(c, decimal));
         }
-        QCOMPARE(FieldText(ui->Field("numN")), QStringLiteral("2"));
-        QCOMPARE(FieldText(ui->Field("numK")), QStringLiteral("0"));
     }
 
     void rereadOnSettingsChange() {
@@ -148,13 +134,12 @@ class RegionalSeparatorTest : public QObject {
     }
 
   private:
-    std::unique_ptr<WindowUnderTest> ui;
+    void TearDown() override {
+        unsetenv("LC_ALL");
+        complex::SetCurrentDecimalSeparator(complex::DecimalSeparator());
+    }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    RegionalSeparatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(RegionalSeparatorTest)
 
 #include "RegionalSeparatorTest.moc"

@@ -3,8 +3,7 @@
 #include <QTest>
 
 #include "tests/cases/StepCases.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
@@ -42,11 +41,10 @@ Qt::KeyboardModifiers HeldOf(cases::Modifier modifier) {
 
 // The page keys, the arrows and the wheel step the fields and the wheel picks in the list, with
 // real key events and spontaneous wheel events over the controls; none moves the focus.
-class StepTest : public QObject {
+class StepTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ui.reset(); }
 
     void stepCases_data() {
         QTest::addColumn<int>("index");
@@ -101,15 +99,8 @@ class StepTest : public QObject {
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         QVERIFY(ui->Find<QLabel>("lbRes1")->text().startsWith(lines[c.after]));
     }
-
-  private:
-    std::unique_ptr<WindowUnderTest> ui;
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    StepTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(StepTest)
 
 #include "StepTest.moc"

@@ -5,8 +5,7 @@
 #include <QTimer>
 
 #include "form/ErrorReport.h"
-#include "tests/window/WindowTestSupport.h"
-#include "window/TApplication.h"
+#include "tests/window/WindowTestCase.h"
 #include "window/TErrorDialog.h"
 
 using namespace complexcalc;
@@ -15,7 +14,7 @@ using namespace complexcalc::window::testing;
 
 // Under ru_RU (set by the test's environment) Qt's own texts are Russian, and the program's
 // fixed texts are as they are.
-class TranslationTest : public QObject {
+class TranslationTest : public WindowTestCase {
     Q_OBJECT
 
   private slots:
@@ -46,7 +45,7 @@ class TranslationTest : public QObject {
 
     void errorDialogKeepsItsTexts() {
         TErrorDialog dialog(nullptr, QStringLiteral("complexcalc"),
-                            QString::fromStdString(form::ErrorDialogText("Division by zero")));
+                            Text(form::ErrorDialogText("Division by zero")));
         QCOMPARE(dialog.OkButton()->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog.text(),
@@ -55,10 +54,6 @@ class TranslationTest : public QObject {
     }
 };
 
-int main(int argc, char** argv) {
-    TApplication application(argc, argv);
-    TranslationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+COMPLEXCALC_WINDOW_TEST_MAIN(TranslationTest)
 
 #include "TranslationTest.moc"

@@ -3,13 +3,20 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
+#include <QStringList>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
+#include "tests/cases/LayoutCases.h"
+#include "tests/cases/LineMatches.h"
 #include "window/TNumberField.h"
 #include "window/TWindow.h"
 
@@ -23,6 +30,12 @@ class FakeRegionalSettings final : public platform::RegionalSettings {
 
     platform::NumberSeparators separators;
 };
+
+// The tests' one way from UTF-8 text (the cases, the layout's test data, the model's strings) to
+// Qt's.
+inline QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 inline platform::NumberSeparators Separators(const char* decimal, const char* thousands = "") {
     return {complex::DecimalSeparator(decimal), thousands};
@@ -39,13 +52,13 @@ struct WindowUnderTest {
     }
 
     template <typename Control>
-    Control* Find(const char* name) const {
-        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
-        if (control == nullptr) qFatal("no control %s", name);
+    Control* Find(std::string_view name) const {
+        auto* control = window->findChild<Control*>(Text(name));
+        if (control == nullptr) qFatal("no control %s", qPrintable(Text(name)));
         return control;
     }
-    TNumberField* Field(const char* name) const { return Find<TNumberField>(name); }
-    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    TNumberField* Field(std::string_view name) const { return Find<TNumberField>(name); }
+    QPushButton* Button(std::string_view name) const { return Find<QPushButton>(name); }
 
     FakeRegionalSettings settings;
     std::unique_ptr<TWindow> window;
@@ -71,10 +84,6 @@ inline void TypeInto(TNumberField* field, const QString& keys) {
             QTest::sendKeyEvent(QTest::Release, field, code, QString(key), Qt::NoModifier);
         }
     }
-}
-
-inline QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 // A press or release of `key` as the window system delivers it, to the widget with the focus
@@ -108,6 +117,52 @@ inline QString FocusedControl() {
     QWidget* focused = QApplication::focusWidget();
     while (focused != nullptr && focused->objectName().isEmpty()) focused = focused->parentWidget();
     return focused != nullptr ? focused->objectName() : QString();
+}
+
+// Whether a result label's text is a case's line, by the cases' own rule.
+inline bool ShowsCaseLine(const QString& shown, const QString& expected) {
+    return cases::LineMatches(shown.toStdString(), expected.toStdString());
+}
+
+// The window as designed, read from the layout's test data (tests/cases/LayoutCases.h), never
+// from the layout table that builds it.
+
+// The designed control `name`.
+inline const cases::DesignedControl& Designed(std::string_view name) {
+    for (const cases::DesignedControl& control : cases::kDesignedControls) {
+        if (control.name == name) return control;
+    }
+    qFatal("no designed control %s", qPrintable(Text(name)));
+}
+
+inline bool IsField(const cases::DesignedControl& control) {
+    return control.kind == cases::Kind::kRealField || control.kind == cases::Kind::kIntegerField;
+}
+
+inline QRect DesignedBounds(const cases::DesignedControl& control) {
+    return QRect(control.left, control.top, control.width, control.height);
+}
+
+// A list's items: its caption split at the blanks.
+inline QStringList DesignedItems(const cases::DesignedControl& list) {
+    return Text(list.caption).split(u' ');
+}
+
+// The controls that take the focus, in their tab order.
+inline QStringList DesignedTabOrder() {
+    std::vector<std::pair<int, std::string_view>> stops;
+    for (const cases::DesignedControl& control : cases::kDesignedControls) {
+        if (control.tabOrder != cases::kNoTab) stops.emplace_back(control.tabOrder, control.name);
+    }
+    std::sort(stops.begin(), stops.end());
+    QStringList order;
+    for (const auto& stop : stops) order << Text(stop.second);
+    return order;
+}
+
+// What a field shows at start: its start value with its decimals, in the separator given.
+inline QString DesignedStartText(const cases::DesignedControl& field, const QString& decimal) {
+    return QString::number(field.range.initial, 'f', field.range.decimals).replace(u'.', decimal);
 }
 
 }  // namespace complexcalc::window::testing
