@@ -8,8 +8,8 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 source tools/stage-report.sh
 source tools/virtual-display.sh
-ensure_packages cmake make g++ qt6-base-dev desktop-file-utils appstream file xvfb xauth gcc \
-  libx11-dev dpkg-dev devscripts lintian binutils
+ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev desktop-file-utils appstream file \
+  xvfb xauth gcc libx11-dev dpkg-dev devscripts lintian binutils
 
 app=ru.complexcalc.calculator
 title="Калькулятор комплексных чисел"
