@@ -163,6 +163,11 @@ class LayoutTest : public QObject {
     void fonts() {
         QFETCH(QString, name);
         QFETCH(int, height);
+        if (name == QLatin1String("lbRes1")) {
+            // A result line takes its font with its first line.
+            QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+            QVERIFY(!ui->Find<QLabel>("lbRes1")->text().isEmpty());
+        }
         const QFont font = ui->Find<QWidget>(name.toLatin1().constData())->font();
         const QFontMetrics metrics(font);
         if (height > 0) {
