@@ -1,5 +1,7 @@
 #include "window/TApplication.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QIcon>
@@ -88,6 +90,18 @@ void AskForIconAtom() {
     }
 }
 
+// Once the X server has the property, the stored pixels leave the process's resident set: they
+// are compiled into the program's read-only data, so a pixmap that shares them and is drawn
+// later reads them back from the program file.
+void ReleasePages(const QResource& stored, xcb_connection_t* connection) {
+    if (xcb_flush(connection) <= 0) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(stored.data());
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + static_cast<std::uintptr_t>(stored.size())) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 // Writes the X11 icon property of `window` from the stored sizes as they are, when `icon` is
 // what is stored; false where it is not, where the window is no X11 window or where the
 // property does not fit one request.
@@ -105,6 +119,7 @@ bool WriteIconProperty(QWidget& window, const QIcon& icon) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), atom->atom, XCB_ATOM_CARDINAL,
                         32, static_cast<std::uint32_t>(words), stored.data());
+    ReleasePages(stored, connection);
     return true;
 }
 
