@@ -110,5 +110,5 @@ hardening-check --nocfprotection --nofortify --quiet "$work/deb/usr/bin/complexc
   fail "hardening: $report"
 
 passed "install tree and $(basename "$deb") valid (desktop entry, metainfo, icons," \
-  "manual page, lintian without a tag, hardening); the installed program opened its window" \
-  "and exited 0 when it was closed"
+  "manual page, lintian without a tag, hardening, no RUNPATH or RPATH); the installed program" \
+  "opened its window with the icon in every size and exited 0 when it was closed"
