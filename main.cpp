@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,9 +16,9 @@ int main(int, char** argv) {
     using namespace complexcalc;
     using namespace complexcalc::window;
 #ifdef __GLIBC__
-    // Start-up's large blocks that live only for a moment (the window icon's property, 0.5 MiB,
-    // and an image copy of 256 KiB) go back to the system when freed: with a fixed threshold
-    // glibc no longer raises it after the first one and keeps the later ones in the heap.
+    // Large blocks that live only for a moment (the icon property that Qt writes for a dialog,
+    // 0.5 MiB, and an image copy of 256 KiB) go back to the system when freed: with a fixed
+    // threshold glibc no longer raises it after the first one and keeps the later ones in the heap.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     const std::unique_ptr<platform::RegionalSettings> settings = platform::CreateRegionalSettings();
@@ -38,12 +37,7 @@ int main(int, char** argv) {
     TWindow window(*settings, separators);
     QApplication::setFont(applicationFont);
     Window = &window;
-    // Qt hands a new native window its icon twice, each time the whole property of every size
-    // (350 KiB) through the X connection: made without one, the window gets it once.
-    const QIcon icon = QApplication::windowIcon();
-    QApplication::setWindowIcon(QIcon());
-    (void)window.winId();
-    QApplication::setWindowIcon(icon);
+    TApplication::CreateNativeWindow(window);
     window.show();
     application->exec();
     return 0;

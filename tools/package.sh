@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
-ensure_packages cmake make g++ qt6-base-dev dpkg-dev file
+ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev dpkg-dev file
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)

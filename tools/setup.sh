@@ -9,8 +9,8 @@ source tools/packages.sh
 # With what Qt and the X tools recommend (platform theme, fonts, accessibility bus): the set the
 # window is tested in. Qt's Wayland plugin opens the window where only Wayland is reachable.
 ensure_packages --with-recommends cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \
-  libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick libx11-dev x11-utils xdotool \
-  fonts-urw-base35 qt6-translations-l10n qt6-wayland
+  libfontconfig-dev libqt6svg6 qt6-svg-dev xvfb xauth locales imagemagick libx11-dev x11-utils \
+  xdotool fonts-urw-base35 qt6-translations-l10n qt6-wayland
 
 # Locales whose decimal separator is a comma, for the tests of the regional separator.
 ensure_locales ru_RU de_DE || echo "note: going on without them"

@@ -1,8 +1,12 @@
 #include "window/DigitFont.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QStringList>
 #include <array>
+#include <string_view>
 
 namespace complexcalc::window {
 
@@ -20,12 +24,57 @@ QStringView FamilyOf(const QString& entry) {
     return bracket < 0 ? QStringView(entry) : QStringView(entry).left(bracket);
 }
 
+// The foundry that fontconfig names for the OpenType or TrueType files of `family`; empty when
+// the family has none.
+QString SfntFoundry(const QString& family) {
+    QString foundry;
+    const QByteArray name = family.toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* properties = FcObjectSetBuild(FC_FOUNDRY, FC_FONTFORMAT, nullptr);
+    if (pattern != nullptr && properties != nullptr &&
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.constData()))) {
+        FcFontSet* faces = FcFontList(nullptr, pattern, properties);
+        for (int i = 0; faces != nullptr && i < faces->nfont && foundry.isEmpty(); ++i) {
+            FcChar8* format = nullptr;
+            FcChar8* maker = nullptr;
+            if (FcPatternGetString(faces->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch ||
+                FcPatternGetString(faces->fonts[i], FC_FOUNDRY, 0, &maker) != FcResultMatch) {
+                continue;
+            }
+            const std::string_view kind(reinterpret_cast<const char*>(format));
+            if (kind == "TrueType" || kind == "CFF") {
+                foundry = QString::fromUtf8(reinterpret_cast<const char*>(maker));
+            }
+        }
+        if (faces != nullptr) FcFontSetDestroy(faces);
+    }
+    if (properties != nullptr) FcObjectSetDestroy(properties);
+    if (pattern != nullptr) FcPatternDestroy(pattern);
+    return foundry;
+}
+
 QString FirstInstalledNarrowFamily() {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : kNarrowFamilies) {
+        QStringList entries;
         for (const QString& entry : installed) {
-            if (FamilyOf(entry).compare(family, Qt::CaseInsensitive) == 0) return family;
+            if (FamilyOf(entry).compare(family, Qt::CaseInsensitive) == 0) entries << entry;
         }
+        if (entries.isEmpty()) continue;
+        // A family that ships as Type 1 too (Nimbus Sans Narrow does) is otherwise read from
+        // whichever foundry Qt lists first, and a Type 1 file is decrypted whole when it is
+        // opened: the OpenType or TrueType face of the same family is named by its foundry.
+        if (entries.size() > 1) {
+            const QString foundry = SfntFoundry(family);
+            const QString sfnt = QStringLiteral("%1 [%2]").arg(family, foundry);
+            for (const QString& entry : entries) {
+                if (!foundry.isEmpty() && entry.compare(sfnt, Qt::CaseInsensitive) == 0) {
+                    return entry;
+                }
+            }
+        }
+        return family;
     }
     return {};
 }

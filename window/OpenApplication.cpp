@@ -1,8 +1,12 @@
 #include "window/OpenApplication.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "window/DisplayPlatforms.h"
@@ -89,9 +93,14 @@ std::unique_ptr<TApplication> OpenApplication(int& argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platforms));
 
+    // Fontconfig reads its configuration and its font caches on a thread of its own while Qt
+    // connects to the display and loads its platform: Qt's font database, which the window's
+    // first font fills, then finds them read.
+    std::thread fonts([] { FcInit(); });
     passOn = qInstallMessageHandler(HoldStartUpMessage);
     auto application = std::make_unique<TApplication>(argc, argv);
     qInstallMessageHandler(passOn);
+    fonts.join();
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(message.file.c_str(), message.line,
                                          message.function.c_str(), message.category.c_str());

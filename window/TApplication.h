@@ -18,6 +18,11 @@ class TApplication : public QApplication {
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Makes the native window of `window`, a top-level widget, with the application icon. Qt
+    // would copy every size of it twice on the way into the X11 icon property (0.7 MiB of fresh
+    // pages): there the property is written once, straight from the stored pixels.
+    static void CreateNativeWindow(QWidget& window);
+
     // Runs `command` so that no error unwinds through the Qt frames that called it: an error
     // goes to the error dialog, which returns on OK with the x87 unit in its working state and
     // ends the process with exit code 0 on Cancel, Escape or the close button.

@@ -32,12 +32,22 @@ void Place(QWidget* control, const form::Bounds& bounds) {
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-// Name, font and accessible texts of a control just made, before anything is sized to them.
+// The font of the control's row, once: each font size loads a font engine of its own.
+void SetRowFont(QWidget* control, const form::ControlRow& row) {
+    if (row.fontHeight == form::ControlRow::kDefaultFont ||
+        control->testAttribute(Qt::WA_SetFont)) {
+        return;
+    }
+    SetControlFont(control, FontOfHeight(control->parentWidget()->font(), row.fontHeight));
+}
+
+// Name, font and accessible texts of a control just made, before anything is sized to them. An
+// empty result line shows nothing until its first line, and takes its font with it.
 template <typename Control>
 Control* Prepare(Control* control, const form::ControlRow& row) {
     control->setObjectName(Text(row.name));
-    if (row.fontHeight != form::ControlRow::kDefaultFont) {
-        SetControlFont(control, FontOfHeight(control->parentWidget()->font(), row.fontHeight));
+    if (row.kind != form::ControlKind::resultLabel || !row.caption.empty()) {
+        SetRowFont(control, row);
     }
     if (!row.accessibleName.empty()) control->setAccessibleName(Text(row.accessibleName));
     if (!row.accessibleDescription.empty()) {
@@ -223,6 +233,7 @@ void TWindow::Press(std::size_t row) {
     // An arithmetic error leaves through here to the guard, the label unchanged.
     const form::ShownLine shown = model_.Press(row);
     auto* label = static_cast<QLabel*>(controls_[shown.row]);
+    SetRowFont(label, form::kControls[shown.row]);
     const QString line = QString::fromStdString(shown.line);
     label->setText(line);
     label->adjustSize();

@@ -3,7 +3,8 @@
 // spawned program maps, and takes the child's peak resident size from wait4 after ending it.
 // Run under an X server without other clients:
 //   xvfb-run -a startup_bench ROUNDS CALCULATOR BARE_WINDOW [MORE_YARDSTICKS...]
-// The first program is compared with each of the others.
+// The first program is compared with each of the others. Each program gets the harness's own
+// runtime folder as XDG_RUNTIME_DIR, which is removed at the end.
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -73,6 +75,33 @@ std::optional<Run> Measure(Display* display, const std::string& program) {
     return Run{elapsed, usage.ru_maxrss};
 }
 
+// A runtime folder of the harness's own, mode 0700 as mkdtemp makes it, for the programs it
+// starts: without one Qt warns at every start and falls back to a folder of its choosing.
+class RuntimeFolder {
+  public:
+    RuntimeFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = (tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
+        pattern += "/startup-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            return;
+        }
+        path_ = pattern;
+        setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+    }
+    ~RuntimeFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    bool Made() const { return !path_.empty(); }
+
+  private:
+    std::string path_;
+};
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -96,6 +125,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const RuntimeFolder runtime;
+    if (!runtime.Made()) return 2;
 
     std::vector<std::vector<double>> times(count), memory(count);
     // One warm-up each, so that all start with their libraries in the page cache.

@@ -2,6 +2,8 @@
  * manager's close button does (WM_DELETE_WINDOW), so that a test sees the program's own exit.
  *   xwindow wait TITLE SECONDS   exit 0 once the window is mapped, 1 on timeout
  *   xwindow close TITLE          exit 0 once the request is sent, 1 if there is no such window
+ *   xwindow icon TITLE FILE      exit 0 if the window's icon property (_NET_WM_ICON) holds
+ *                                exactly the 32-bit little-endian words of FILE
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
@@ -47,6 +49,46 @@ static Window Find(Display* display, Window parent, const char* title, int mappe
     return found;
 }
 
+/* The window's _NET_WM_ICON against the words of `path`: 0 when they are the same. */
+static int SameIcon(Display* display, Window window, const char* path) {
+    FILE* file = fopen(path, "rb");
+    if (!file) {
+        fprintf(stderr, "xwindow: cannot read %s\n", path);
+        return 1;
+    }
+    unsigned char word[4];
+    unsigned long expected = 0;
+    while (fread(word, 1, 4, file) == 4) ++expected;
+    rewind(file);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    int status = 1;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0,
+                           (long)expected + 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32 && count == expected && after == 0) {
+        /* Xlib hands 32-bit items over as longs. */
+        const unsigned long* items = (const unsigned long*)data;
+        unsigned long i = 0;
+        for (; i < count && fread(word, 1, 4, file) == 4; ++i) {
+            const unsigned long stored = word[0] | (unsigned long)word[1] << 8 |
+                                         (unsigned long)word[2] << 16 |
+                                         (unsigned long)word[3] << 24;
+            if ((items[i] & 0xffffffffUL) != stored) break;
+        }
+        status = i == count ? 0 : 1;
+        if (status) fprintf(stderr, "xwindow: the icon property differs at word %lu\n", i);
+    } else {
+        fprintf(stderr, "xwindow: the icon property holds %lu words of format %d, %lu expected\n",
+                data ? count : 0, data ? format : 0, expected);
+    }
+    if (data) XFree(data);
+    fclose(file);
+    return status;
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     Display* display = XOpenDisplay(NULL);
@@ -68,6 +110,7 @@ int main(int argc, char** argv) {
     }
     Window window = Find(display, DefaultRootWindow(display), title, 0);
     if (!window) return 1;
+    if (strcmp(argv[1], "icon") == 0) return argc > 3 ? SameIcon(display, window, argv[3]) : 2;
     XEvent event;
     memset(&event, 0, sizeof event);
     event.xclient.type = ClientMessage;

@@ -1,7 +1,9 @@
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -202,6 +204,20 @@ class FieldTextTest : public WindowTestCase {
               qPrintable(widest), edit->TextArea().width(),
               qPrintable(QFontInfo(edit->font()).family()));
         QVERIFY(!widest.isEmpty());
+    }
+
+    // fonts-urw-base35 ships Nimbus Sans Narrow as OpenType beside Type 1: the digits come from
+    // the OpenType file, which has the tables of one, and not from a Type 1 file, which FreeType
+    // decrypts whole when it opens it.
+    void digitsFromOpenTypeFile() {
+        if (!QFile::exists(QStringLiteral(
+                "/usr/share/fonts/opentype/urw-base35/NimbusSansNarrow-Regular.otf"))) {
+            QSKIP("fonts-urw-base35 is not installed");
+        }
+        const QFont font = EditOf(ui->Field("numAbs1"))->font();
+        QVERIFY2(QFontInfo(font).family().startsWith(QLatin1String("Nimbus Sans Narrow")),
+                 qPrintable(QFontInfo(font).family()));
+        QVERIFY(!QRawFont::fromFont(font).fontTable("head").isEmpty());
     }
 
     void longerTextShowsItIsCut_data() {

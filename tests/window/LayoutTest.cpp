@@ -123,6 +123,12 @@ class LayoutTest : public WindowTestCase {
         const bool window = index < 0;
         const int height =
             window ? cases::kDesignedWindow.fontHeight : cases::kDesignedControls[index].fontHeight;
+        if (!window && cases::kDesignedControls[index].kind == cases::Kind::kResultLabel) {
+            // A result line takes its font with its first line.
+            QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+            QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
+            QVERIFY(!ui->Find<QLabel>(cases::kDesignedControls[index].name)->text().isEmpty());
+        }
         const QFont font = window ? ui->window->font()
                                   : ui->Find<QWidget>(cases::kDesignedControls[index].name)->font();
         if (height == cases::kWindowFont) {

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 source tools/stage-report.sh
 source tools/sanitizer-tree.sh
-ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev
+ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev libfontconfig-dev
 
 mkdir -p build-asan
 quietly build-asan/configure.log configure_sanitizer_tree

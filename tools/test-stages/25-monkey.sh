@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 source tools/stage-report.sh
 source tools/sanitizer-tree.sh
-ensure_packages cmake make g++ qt6-base-dev libgtest-dev libmpfr-dev pkg-config
+ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev libgtest-dev libmpfr-dev pkg-config
 
 # The sanitizer stage's tree: built already when that stage ran first.
 mkdir -p build-asan

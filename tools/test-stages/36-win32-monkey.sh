@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/windows-stage.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
-  libmpfr-dev pkg-config qt6-base-dev libgtest-dev
+  libmpfr-dev pkg-config qt6-base-dev libfontconfig-dev libgtest-dev
 
 events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-6000}
 seeds=(20261216 $(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 )))

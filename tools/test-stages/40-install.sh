@@ -8,8 +8,8 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 source tools/stage-report.sh
 source tools/virtual-display.sh
-ensure_packages cmake make g++ qt6-base-dev desktop-file-utils appstream file xvfb xauth gcc \
-  libx11-dev dpkg-dev devscripts lintian
+ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev desktop-file-utils appstream file \
+  xvfb xauth gcc libx11-dev dpkg-dev devscripts lintian binutils
 
 app=ru.complexcalc.calculator
 title="Калькулятор комплексных чисел"
@@ -24,6 +24,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# no_search_path PROGRAM: fails unless PROGRAM carries neither a RUNPATH nor an RPATH. All it
+# links is in the system's own folders; a search path would look elsewhere first, and an empty
+# entry in it is the folder the program is started from.
+no_search_path() {
+  local dynamic
+  dynamic=$(readelf -d "$1" 2>&1) || fail "readelf -d $1: $dynamic"
+  grep -q '(NEEDED)' <<<"$dynamic" || fail "readelf -d $1 shows no dynamic section: $dynamic"
+  dynamic=$(grep -E '\((RUNPATH|RPATH)\)' <<<"$dynamic" || true)
+  [ -z "$dynamic" ] || fail "$1 carries a library search path: $dynamic"
+}
+
 touch "$work/start"
 # package.sh leaves only the package it has just built, and names it on its last line.
 deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
@@ -31,6 +42,7 @@ deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
 [ -f "$deb" ] && [ "$deb" -nt "$work/start" ] || fail "no new package, got '$deb'"
 prefix="$work/prefix"
 quietly "$work/install.log" cmake --install build-deb --prefix "$prefix"
+no_search_path "$prefix/bin/complexcalc"
 
 # Both validators print nothing at all for a file they have nothing to say about.
 report=$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1) ||
@@ -57,6 +69,8 @@ unset QT_QPA_PLATFORM
 "$prefix/bin/complexcalc" >"$work/program.log" 2>&1 &
 program=$!
 "$work/xwindow" wait "$title" 20 || fail "the installed program showed no window"
+"$work/xwindow" icon "$title" window/resources/mainicon.netwm ||
+  fail "the window's icon property is not the icon in every size"
 "$work/xwindow" close "$title" || fail "could not ask the window to close"
 status=0
 wait "$program" || status=$?
@@ -84,6 +98,7 @@ tags=$(grep -v '^running with root privileges is not recommended!$' <<<"$report"
 [ -z "$tags" ] || fail "lintian: $tags"
 
 dpkg-deb -x "$deb" "$work/deb"
+no_search_path "$work/deb/usr/bin/complexcalc"
 # Debian 12's start files carry no control-flow-protection marks, so no binary linked on it can
 # show them; that check is left out. Fortify: the copies the program makes go to buffers whose
 # size the compiler cannot know (std::string and friends), which hardening-check reports as
@@ -97,5 +112,5 @@ hardening-check --nocfprotection --nofortify --quiet "$work/deb/usr/bin/complexc
   fail "hardening: $report"
 
 passed "install tree and $(basename "$deb") valid (desktop entry, metainfo, icons," \
-  "manual page, lintian without a tag, hardening); the installed program opened its window" \
-  "and exited 0 when it was closed"
+  "manual page, lintian without a tag, hardening, no RUNPATH or RPATH); the installed program" \
+  "opened its window with the icon in every size and exited 0 when it was closed"
