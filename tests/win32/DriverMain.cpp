@@ -25,6 +25,7 @@
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
+#include "tests/win32/DriverSteps.h"
 #include "tests/win32/HostileSettings.h"
 #include "tests/win32/PeakWorkingSet.h"
 #include "tests/win32/ReadableText.h"
@@ -39,53 +40,6 @@ using namespace complexcalc::win32test;
 namespace cases = complexcalc::cases;
 
 namespace {
-
-std::wstring program;
-std::string decimal;
-
-// `text` with every "." replaced by this run's separator.
-std::string Local(std::string_view text) {
-    std::string local;
-    for (char c : text) {
-        if (c == '.') {
-            local += decimal;
-        } else {
-            local += c;
-        }
-    }
-    return local;
-}
-
-bool Shows(HWND control, const std::string& expected) {
-    return TProgram::WaitFor([&] { return TProgram::Text(control) == expected; }, 2000);
-}
-
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when) {
-    HWND control = p.Control(name);
-    Shows(control, expected);
-    const std::string shown = TProgram::Text(control);
-    Check(shown == expected, "%s: %.*s shows \"%s\", not \"%s\"", when,
-          static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
-}
-
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected) {
-    if (!expected.empty() && expected.front() == '=') {
-        return shown.size() > expected.size() && shown.ends_with(expected) &&
-               shown[shown.size() - expected.size() - 1] == ' ';
-    }
-    return shown == expected;
-}
-
-void Select(TProgram& p, int index) {
-    // The list opens on a click; the arrow keys move its selection and Return takes it.
-    HWND list = p.Control("cmbOp");
-    p.Click(list);
-    for (int i = 0; i < 4; ++i) p.Key(VK_UP);
-    for (int i = 0; i < index; ++i) p.Key(VK_DOWN);
-    p.Key(VK_RETURN);
-    TProgram::WaitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; }, 2000);
-}
 
 void StartState() {
     TProgram p(program);
@@ -294,14 +248,6 @@ void Keyboard() {
           "Space on btnRes1: \"%s\"", TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
-// a / b with b's modulus 0; the dialog that opens, or nullptr.
-HWND DivideByZero(TProgram& p, const wchar_t* dividend) {
-    p.TypeInto("numAbs1", dividend);
-    Select(p, 3);
-    p.Click(p.Control("btnRes1"));
-    return p.WaitForDialog();
-}
-
 void ErrorDialog() {
     {
         TProgram p(program);
@@ -445,13 +391,6 @@ HWND OtherWindow() {
                            nullptr, nullptr, windowClass.hInstance, nullptr);
 }
 
-void CheckFocus(TProgram& p, std::string_view name, const char* when) {
-    HWND expected = p.Control(name);
-    TProgram::WaitFor([&] { return p.Focus() == expected; }, 2000);
-    Check(p.Focus() == expected, "%s: the focus is not on %.*s", when,
-          static_cast<int>(name.size()), name.data());
-}
-
 void Focus() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
@@ -483,28 +422,6 @@ void Focus() {
         p.Key(VK_RETURN);
         TProgram::WaitFor([&] { return !IsWindow(again); });
     }
-}
-
-// Empties the clipboard, so that a copy that does not happen shows.
-void ClearClipboard() {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
-
-// The program's open pop-up menu, or nullptr when none opens in time.
-HWND WaitForMenu(TProgram& p) {
-    HWND menu = nullptr;
-    TProgram::WaitFor(
-        [&] {
-            menu = FindWindowW(L"#32768", nullptr);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(menu, &owner);
-            return menu != nullptr && IsWindowVisible(menu) && owner == p.ProcessId();
-        },
-        2000);
-    return menu;
 }
 
 void Copying() {
@@ -632,61 +549,12 @@ void CutText() {
           none.c_str());
 }
 
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    return font.lfHeight;
-}
-
-// Every control of `p` at its designed place scaled to 144 DPI, its client area as large, and
-// every font grown against the same control at 96 DPI in `at96`; checked once the program has
-// moved them all or the time is up, as it moves them one after another.
-void CheckPlacedAt144(TProgram& p, TProgram& at96, const char* when) {
-    const auto scaled = [](int designed) { return MulDiv(designed, 144, 96); };
-    // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
-    // height is its own.
-    const auto placed = [&](const complexcalc::form::ControlRow& row) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const complexcalc::form::Bounds& b = row.bounds;
-        const bool label = row.kind == complexcalc::form::ControlKind::label ||
-                           row.kind == complexcalc::form::ControlKind::resultLabel;
-        const bool field = row.kind == complexcalc::form::ControlKind::realField ||
-                           row.kind == complexcalc::form::ControlKind::integerField;
-        const bool list = row.kind == complexcalc::form::ControlKind::list;
-        bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
-        if (!label && !field) at = at && r.right - r.left == scaled(b.width);
-        if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
-        if (field) {
-            at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
-        }
-        return at;
-    };
-    TProgram::WaitFor(
-        [&] {
-            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-                if (!placed(row)) return false;
-            }
-            return true;
-        },
-        5000);
+// The client area as large as designed at 144 DPI, where the window fits the screen.
+void CheckClientAt144(TProgram& p, const char* when) {
     RECT client{};
     GetClientRect(p.Window(), &client);
-    Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
+    Check(client.right >= MulDiv(706, 144, 96) - 2 && client.bottom >= MulDiv(245, 144, 96) - 2,
           "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
-        Check(placed(row), "%s: %.*s at 144 DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when,
-              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom,
-              a.right, a.bottom);
-        const LONG before = FontHeight(at96.Control(row.name));
-        const LONG after = FontHeight(p.Control(row.name));
-        Check(std::abs(after) >= std::abs(before) * 14 / 10,
-              "%s: %.*s's font is %ld high at 144 DPI and %ld at 96", when,
-              static_cast<int>(row.name.size()), row.name.data(), after, before);
-    }
 }
 
 // The window moves to a monitor of 144 DPI: every control goes to its designed place scaled
@@ -698,7 +566,8 @@ void DpiChange() {
     if (!Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")),
                "no DPI change sent"))
         return;
-    CheckPlacedAt144(p, at96, "after the change");
+    CheckPlacedAt(p, at96, 144, "after the change");
+    CheckClientAt144(p, "after the change");
 }
 
 // The window opens on a monitor of 144 DPI while the system's is 96: its controls are made at
@@ -707,7 +576,8 @@ void MonitorDpi() {
     TProgram at96(program);
     TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor144.exe"));
     if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    CheckPlacedAt144(p, at96, "at start");
+    CheckPlacedAt(p, at96, 144, "at start");
+    CheckClientAt144(p, "at start");
     p.TypeInto("numAbs1", L"2");
     p.Click(p.Control("btnRes1"));
     Check(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 144 DPI: \"%s\"",
@@ -732,15 +602,6 @@ long RoleOf(complexcalc::form::ControlKind kind) {
     }
     return 0;
 }
-
-// Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
-bool TabTo(TProgram& p, std::string_view name) {
-    for (int i = 0; i < 12 && p.Focus() != p.Control(name); ++i) p.Key(VK_TAB);
-    return p.Focus() == p.Control(name);
-}
-
-// EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, newer than the headers this driver is built with.
-constexpr DWORD kLiveRegionChanged = 0x8019;
 
 // What a screen reader reads of every control from outside the program: the layout's name and
 // description, the role of its kind, a field's value.
@@ -996,28 +857,6 @@ void HostileClipboards() {
     HeldClipboard(p);
     HostileClipboardContents(p);
     ClearClipboard();
-}
-
-// The number of error dialogs open in the program.
-int OpenDialogs(const TProgram& p) {
-    struct Count {
-        DWORD process;
-        int dialogs;
-    } count{p.ProcessId(), 0};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* c = reinterpret_cast<Count*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == c->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                ++c->dialogs;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.dialogs;
 }
 
 // While the error dialog of 0 / 0 is open, a settings broadcast, a DPI change and presses of
