@@ -181,6 +181,19 @@ void TNumberField::Step(int steps) {
     Show();
 }
 
+void TNumberField::Entered(form::FocusEntry how) {
+    switch (form::SelectionOnEntry(how)) {
+        case form::EntrySelection::wholeText:
+            SendMessageW(edit_, EM_SETSEL, 0, -1);
+            break;
+        case form::EntrySelection::asBefore:
+            SendMessageW(edit_, EM_SETSEL, leftStart_, leftEnd_);
+            break;
+        case form::EntrySelection::whereClicked:
+            break;  // the edit put the caret there itself
+    }
+}
+
 void TNumberField::Typed(wchar_t unit) {
     std::wstring character;
     if (IS_HIGH_SURROGATE(unit)) {
@@ -226,6 +239,17 @@ void TNumberField::Paste() {
     SendMessageW(edit_, EM_SETSEL, caret, caret);
 }
 
+LRESULT TNumberField::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&leftStart_),
+                 reinterpret_cast<LPARAM>(&leftEnd_));
+    if (model_.FocusLost()) Show();
+    SendMessageW(edit_, EM_SETSEL, 0, 0);
+    const LRESULT result = CallWindowProcW(editProc_, edit_, WM_KILLFOCUS, wParam, lParam);
+    UpdateToolTip();
+    InvalidateRect(edit_, nullptr, TRUE);
+    return result;
+}
+
 LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CHAR:
@@ -247,14 +271,8 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_PASTE:
             Paste();
             return 0;
-        case WM_KILLFOCUS: {
-            if (model_.FocusLost()) Show();
-            SendMessageW(edit_, EM_SETSEL, 0, 0);
-            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
-            UpdateToolTip();
-            InvalidateRect(edit_, nullptr, TRUE);
-            return result;
-        }
+        case WM_KILLFOCUS:
+            return OnKillFocus(wParam, lParam);
         case WM_SETFOCUS: {
             const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
             UpdateToolTip();

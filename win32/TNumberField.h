@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/ControlRow.h"
+#include "form/FocusEntry.h"
 #include "form/NumberField.h"
 #include "win32/TScale.h"
 
@@ -39,10 +40,13 @@ class TNumberField {
     void TextChanged();
     // The arrows: +1 for the up arrow, -1 for the down arrow.
     void Step(int steps);
+    // The focus came into the edit `how`: what of its text is selected then.
+    void Entered(form::FocusEntry how);
 
   private:
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     RECT EditBounds(const TScale& scale) const;
     RECT ArrowsBounds(const TScale& scale) const;
     void Typed(wchar_t unit);
@@ -62,6 +66,9 @@ class TNumberField {
     HWND upDown_ = nullptr;
     HWND toolTip_ = nullptr;
     std::wstring toolTipText_;
+    // The selection when the focus last went, in UTF-16 units, given back when the window does.
+    DWORD leftStart_ = 0;
+    DWORD leftEnd_ = 0;
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

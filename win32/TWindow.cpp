@@ -275,6 +275,16 @@ void TWindow::Press(std::size_t row) {
     if (liveRegions_[shown.row]) liveRegions_[shown.row]->Announce();
 }
 
+std::optional<std::size_t> TWindow::RowOfControl(HWND control) const {
+    if (control == nullptr) return std::nullopt;
+    for (std::size_t row = 0; row < controls_.size(); ++row) {
+        if (controls_[row] == control || (fields_[row] && fields_[row]->UpDown() == control)) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
 void TWindow::OnCommand(int id, int code) {
     const int row = id - ControlId(form::kControls[0]);
     if (row < 0 || row >= static_cast<int>(controls_.size())) return;
@@ -293,6 +303,23 @@ void TWindow::OnCommand(int id, int code) {
         if (!IsWindowEnabled(window_)) return;
         if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
         if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
+    }
+}
+
+void TWindow::OnActivate(WORD state) {
+    // The focus stays with the control that had it, as in a dialog, when the window goes and
+    // comes back (another window, the error dialog); at first the first field.
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+        return;
+    }
+    const bool first = focus_ == nullptr;
+    HWND focus = first ? controls_[form::TabOrder().front()] : focus_;
+    SetFocus(focus);
+    const std::optional<std::size_t> row = RowOfControl(focus);
+    if (row && fields_[*row]) {
+        fields_[*row]->Entered(first ? form::FocusEntry::atStart : form::FocusEntry::byWindowBack);
     }
 }
 
@@ -361,15 +388,8 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_ACTIVATE:
-            // The focus stays with the control that had it, as in a dialog, when the window
-            // goes and comes back (another window, the error dialog); at first the first field.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
-                return 0;
-            }
-            if (HIWORD(wParam) != 0) break;  // minimized: nothing to focus
-            SetFocus(focus_ != nullptr ? focus_ : controls_[form::TabOrder().front()]);
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) != 0) break;  // minimized
+            OnActivate(LOWORD(wParam));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

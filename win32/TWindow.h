@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,11 @@ class TWindow {
     void ShowCaption(std::size_t row, std::wstring_view text);
     // The press of the button of `row`: the model's line in its result label.
     void Press(std::size_t row);
+    // The row of a control of the window, a field's arrows counted as the field.
+    std::optional<std::size_t> RowOfControl(HWND control) const;
+
     void OnCommand(int id, int code);
+    void OnActivate(WORD state);
 
     platform::RegionalSettings& settings_;
     // Before the fields, which refer to it up to their end.

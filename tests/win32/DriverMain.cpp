@@ -25,6 +25,7 @@
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
+#include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/HostileSettings.h"
 #include "tests/win32/PeakWorkingSet.h"
@@ -394,10 +395,10 @@ HWND OtherWindow() {
 void Focus() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
-    // At start the first field of the tab order takes what is typed.
+    // At start the first field of the tab order takes what is typed, in place of its text.
     CheckFocus(p, "numAbs1", "at start");
     p.Type(L"5");
-    CheckShows(p, "numAbs1", Local("50.000"), "typing at start");
+    CheckShows(p, "numAbs1", "5", "typing at start");
 
     // Another window active, then the program again: the focus is where it was.
     p.Click(p.Control("numN"));
@@ -964,6 +965,7 @@ int wmain(int argc, wchar_t** argv) {
         {"roots", Roots},
         {"field cases", FieldCases},
         {"field rules", FieldRules},
+        {"entering fields", EnteringFields},
         {"keyboard", Keyboard},
         {"error dialog", ErrorDialog},
         {"separator change", SeparatorChange},

@@ -1,0 +1,11 @@
+#pragma once
+
+// The driver's groups of checks that live in files of their own; DriverMain.cpp runs them by
+// name with the rest.
+namespace complexcalc::win32test {
+
+// What is selected as the focus comes into a field, shown by what typing then gives: at start,
+// after Tab and Shift+Tab, after a click; and the selection given back when the window returns.
+void EnteringFields();
+
+}  // namespace complexcalc::win32test
