@@ -55,6 +55,7 @@ void TResultLine::ShowMenu(POINT at) {
 LRESULT CALLBACK TResultLine::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* line = reinterpret_cast<TResultLine*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     if (line == nullptr) return DefWindowProcW(edit, message, wParam, lParam);
+    if (message == WM_MOUSEWHEEL) return SendMessageW(GetParent(edit), message, wParam, lParam);
     if (message != WM_CONTEXTMENU)
         return CallWindowProcW(line->editProc_, edit, message, wParam, lParam);
     // No error unwinds through the edit control's frames: it goes to the error dialog.

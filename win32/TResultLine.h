@@ -9,7 +9,8 @@ namespace complexcalc::win32 {
 
 // A result line: read-only text without a frame, which looks as a label does and takes no tab
 // stop, but whose text the mouse can select and Ctrl+C copy. Its menu offers "Копировать"
-// (the line that `copied` gives, the window model's) and "Выделить всё".
+// (the line that `copied` gives, the window model's) and "Выделить всё". A wheel turned over it
+// goes to the window.
 class TResultLine {
   public:
     TResultLine(HWND parent, int id, std::function<std::string()> copied);

@@ -1,6 +1,7 @@
 #include "win32/TWindow.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -135,16 +136,9 @@ void TWindow::CreateControls() {
                 controls_[i] = fields_[i]->Edit();
                 break;
             case form::ControlKind::list:
-                controls_[i] = CreateWindowExW(
-                    0, WC_COMBOBOXW, L"",
-                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                    scale_(b.left), scale_(b.top), scale_(b.width), ListHeight(row), window_, id,
-                    instance, nullptr);
-                for (std::string_view item : row.items) {
-                    SendMessageW(controls_[i], CB_ADDSTRING, 0,
-                                 reinterpret_cast<LPARAM>(Widen(item).c_str()));
-                }
-                SendMessageW(controls_[i], CB_SETCURSEL, 0, 0);
+                list_ = std::make_unique<TOperationList>(window_, row, scale_, font);
+                listRow_ = i;
+                controls_[i] = list_->Handle();
                 break;
             case form::ControlKind::button:
                 controls_[i] = CreateWindowExW(0, WC_BUTTONW, caption.c_str(),
@@ -153,9 +147,8 @@ void TWindow::CreateControls() {
                                                scale_(b.height), window_, id, instance, nullptr);
                 break;
         }
-        if (fields_[i]) continue;
+        if (fields_[i] || row.kind == form::ControlKind::list) continue;
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (row.kind == form::ControlKind::list) FitListHeight(i);
         if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
     accessibility_.clear();
@@ -170,27 +163,6 @@ void TWindow::CreateControls() {
     OrderTabStops();
 }
 
-int TWindow::ListHeight(const form::ControlRow& row) const {
-    // The closed list keeps its designed height; the drop-down part holds every item.
-    return scale_(row.bounds.height) + static_cast<int>(row.items.size()) * scale_(row.itemHeight) +
-           scale_(4);
-}
-
-void TWindow::FitListHeight(std::size_t row) {
-    // The items at their designed height, and the closed list's field grown or shrunk until
-    // the closed list is as high as designed.
-    HWND list = controls_[row];
-    const form::ControlRow& control = form::kControls[row];
-    SendMessageW(list, CB_SETITEMHEIGHT, 0, scale_(control.itemHeight));
-    RECT closed{};
-    GetWindowRect(list, &closed);
-    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const int difference = scale_(control.bounds.height) - (closed.bottom - closed.top);
-    if (field != CB_ERR && field + difference > 0) {
-        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + difference);
-    }
-}
-
 void TWindow::PlaceControls() {
     // The fonts the controls still show are deleted only once each control has its new one.
     const std::unique_ptr<TFonts> previous = std::move(fonts_);
@@ -202,13 +174,13 @@ void TWindow::PlaceControls() {
             fields_[i]->Place(scale_);
             continue;
         }
-        SendMessageW(controls_[i], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_->OfHeight(row.fontHeight)), FALSE);
+        HFONT font = fonts_->OfHeight(row.fontHeight);
         if (row.kind == form::ControlKind::list) {
-            SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
-                         ListHeight(row), SWP_NOZORDER | SWP_NOACTIVATE);
-            FitListHeight(i);
-        } else if (!IsLabel(row.kind)) {
+            list_->Place(scale_, font);
+            continue;
+        }
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (!IsLabel(row.kind)) {
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -295,8 +267,8 @@ void TWindow::OnCommand(int id, int code) {
                (code == CBN_SELCHANGE || code == CBN_SELENDCANCEL || code == CBN_CLOSEUP)) {
         // A drop-down closed with Escape goes back to its earlier item without a change
         // notification: the operation is read again whenever the list closes.
-        const LRESULT selected = SendMessageW(controls_[row], CB_GETCURSEL, 0, 0);
-        if (selected != CB_ERR) model_.SelectOperation(static_cast<int>(selected));
+        const int selected = list_->Selected();
+        if (selected != CB_ERR) model_.SelectOperation(selected);
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
         // The error dialog disables the window: a press that still arrives (another program's
         // BM_CLICK, a screen reader's default action) would compute under it, or open another.
@@ -321,6 +293,17 @@ void TWindow::OnActivate(WORD state) {
     if (row && fields_[*row]) {
         fields_[*row]->Entered(first ? form::FocusEntry::atStart : form::FocusEntry::byWindowBack);
     }
+}
+
+void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(window_, &point);
+    const std::optional<std::size_t> row =
+        RowOfControl(ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE));
+    if (!row || (*row == listRow_ && list_->Dropped())) return;
+    if (model_.Wheel(*row, GET_WHEEL_DELTA_WPARAM(wParam)) == 0) return;
+    if (fields_[*row]) fields_[*row]->Show();
+    if (*row == listRow_) list_->Select(model_.Operation());
 }
 
 bool TWindow::TranslateKeyboard(MSG& message) {
@@ -374,6 +357,9 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Every settings change reads the separators again; no text shown is rewritten.
             model_.SettingsChanged(settings_.Read());
             FitFieldFont();
+            return 0;
+        case WM_MOUSEWHEEL:
+            OnWheel(wParam, lParam);
             return 0;
         case WM_DPICHANGED: {
             scale_ = TScale(HIWORD(wParam));

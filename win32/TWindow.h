@@ -14,6 +14,7 @@
 #include "win32/TFonts.h"
 #include "win32/TLiveRegion.h"
 #include "win32/TNumberField.h"
+#include "win32/TOperationList.h"
 #include "win32/TResultLine.h"
 #include "win32/TScale.h"
 
@@ -47,9 +48,6 @@ class TWindow {
     void CreateControls();
     // Every control again at its place and in its font for the current scale.
     void PlaceControls();
-    // The list's height with its drop-down part open, and its closed height fitted.
-    int ListHeight(const form::ControlRow& row) const;
-    void FitListHeight(std::size_t row);
     void OrderTabStops();
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
@@ -60,6 +58,8 @@ class TWindow {
 
     void OnCommand(int id, int code);
     void OnActivate(WORD state);
+    // The wheel turned over the window or any of its controls: the control under the pointer.
+    void OnWheel(WPARAM wParam, LPARAM lParam);
 
     platform::RegionalSettings& settings_;
     // Before the fields, which refer to it up to their end.
@@ -72,6 +72,8 @@ class TWindow {
     std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
+    std::unique_ptr<TOperationList> list_;
+    std::size_t listRow_ = 0;
     std::vector<std::unique_ptr<TControlAccessibility>> accessibility_;  // by row
     std::vector<std::unique_ptr<TLiveRegion>> liveRegions_;  // by row; the result lines only
 };
