@@ -14,6 +14,7 @@
 #include "win32/ControlIds.h"
 #include "win32/TDpi.h"
 #include "win32/TErrorDialog.h"
+#include "win32/THeldReturnFilter.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 
@@ -278,6 +279,37 @@ void TWindow::OnCommand(int id, int code) {
     }
 }
 
+bool TWindow::OnReturn(const MSG& message) {
+    const std::optional<std::size_t> row = RowOfControl(GetFocus());
+    // Elsewhere the dialog keyboard has it, as before; the open drop-down takes its item.
+    if (!row || !form::PanelButtonOf(*row)) return false;
+    if (*row == listRow_ && list_->Dropped()) return false;
+    // Taken, a repeat too: the edit would beep at the character a Return makes.
+    form::Guard(
+        [&] {
+            const std::optional<std::size_t> button =
+                model_.EnterPressed(*row, THeldReturnFilter::IsRepeatedReturn(message));
+            if (!button) return;
+            if (fields_[*row]) {
+                fields_[*row]->Show();
+                fields_[*row]->Entered(form::FocusEntry::afterEnter);
+            }
+            HWND pressed = controls_[*button];
+            if (*button == *row) {
+                // A focused button goes down and up, as under Space.
+                SendMessageW(pressed, BM_CLICK, 0, 0);
+                return;
+            }
+            // The click event through the window's own path, its guard and its dialog; the
+            // focus stays where it is.
+            SendMessageW(window_, WM_COMMAND,
+                         MAKEWPARAM(ControlId(form::kControls[*button]), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pressed));
+        },
+        TErrorDialog::AskOver(window_));
+    return true;
+}
+
 void TWindow::OnActivate(WORD state) {
     // The focus stays with the control that had it, as in a dialog, when the window goes and
     // comes back (another window, the error dialog); at first the first field.
@@ -320,14 +352,8 @@ bool TWindow::TranslateKeyboard(MSG& message) {
             return true;
         }
     }
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        HWND focus = GetFocus();
-        wchar_t className[16] = {};
-        if (focus != nullptr && GetParent(focus) == window_ &&
-            GetClassNameW(focus, className, 16) > 0 && lstrcmpiW(className, WC_BUTTONW) == 0) {
-            SendMessageW(focus, BM_CLICK, 0, 0);
-            return true;
-        }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && OnReturn(message)) {
+        return true;
     }
     return IsDialogMessageW(window_, &message) != FALSE;
 }

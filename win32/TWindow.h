@@ -37,9 +37,10 @@ class TWindow {
     void btnRes1Click(HWND Sender);
     void btnRes2Click(HWND Sender);
 
-    // The keyboard of the message loop: Return on a focused button presses it, as Space does,
-    // and Ctrl+C there copies its panel's line; Tab, Shift+Tab and the rest as in a dialog.
-    // True when the message was handled.
+    // The keyboard of the message loop: Return or Enter in a panel's field or closed list
+    // presses the panel's button, on a focused button that button, once for a held key; Ctrl+C
+    // on a button copies its panel's line; Tab, Shift+Tab and the rest as in a dialog. True when
+    // the message was handled.
     bool TranslateKeyboard(MSG& message);
 
   private:
@@ -60,6 +61,8 @@ class TWindow {
     void OnActivate(WORD state);
     // The wheel turned over the window or any of its controls: the control under the pointer.
     void OnWheel(WPARAM wParam, LPARAM lParam);
+    // Return or Enter: true when a control of a panel had the focus and took it.
+    bool OnReturn(const MSG& message);
 
     platform::RegionalSettings& settings_;
     // Before the fields, which refer to it up to their end.

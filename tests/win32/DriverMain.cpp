@@ -967,6 +967,7 @@ int wmain(int argc, wchar_t** argv) {
         {"field rules", FieldRules},
         {"entering fields", EnteringFields},
         {"keyboard", Keyboard},
+        {"enter key", EnterKey},
         {"steps and wheel", StepsAndWheel},
         {"error dialog", ErrorDialog},
         {"separator change", SeparatorChange},
