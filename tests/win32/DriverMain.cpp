@@ -616,10 +616,10 @@ void AccessibleControls() {
         HWND control = p.Control(n);
         const AccessibleReading read = ReadAccessible(control);
         if (!Check(read.found, "%.*s has no accessible object", length, n.data())) continue;
-        // Without a name of its own a control is named by its text: a label's caption, the
-        // list's first item, selected at start; a result line has none yet.
+        // Without a name of its own a control is named by its text: a label's caption; a result
+        // line has none yet.
         std::string name(row.accessibleName);
-        if (name.empty()) name = row.kind == ControlKind::list ? row.items.front() : row.caption;
+        if (name.empty()) name = row.caption;
         Check(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
               read.name.c_str(), name.c_str());
         Check(read.description == row.accessibleDescription,
@@ -641,14 +641,16 @@ void AccessibleControls() {
         Check(tabStop == (row.tabOrder != complexcalc::form::ControlRow::kNoTabStop),
               "%.*s is %sa tab stop", length, n.data(), tabStop ? "" : "not ");
     }
-    // A field's value is what the user typed; the list's follows its selection.
+    // A field's value is what the user typed; the list keeps its name, its value follows its
+    // selection.
     p.TypeInto("numArg2", Widen(Local("-2.5")));
     const std::string typed = ReadAccessible(p.Control("numArg2")).value;
     Check(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
     Select(p, 2);
     const AccessibleReading list = ReadAccessible(p.Control("cmbOp"));
-    Check(list.name == "*" && list.value == "*", "cmbOp with * selected reads \"%s\", \"%s\"",
-          list.name.c_str(), list.value.c_str());
+    Check(list.name == "Операция" && list.value == "*" && list.description == "Бинарные операции",
+          "cmbOp with * selected reads \"%s\", \"%s\", \"%s\"", list.name.c_str(),
+          list.value.c_str(), list.description.c_str());
 }
 
 // Each press announces its panel's line once, a repeated one again, while the button keeps the
