@@ -46,6 +46,16 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
     RegisterClassExW(&windowClass);
 }
 
+// The work area of `monitor`: the screen less the task bar; the whole primary screen when the
+// system tells nothing of the monitor.
+form::Bounds WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (GetMonitorInfoW(monitor, &info)) work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 // The frame at the form's place for the designed client area on the monitor under it, within
 // that monitor's work area.
 form::Bounds Placement(const TScale& scale) {
@@ -56,15 +66,9 @@ form::Bounds Placement(const TScale& scale) {
                                      .top = -frame.top,
                                      .right = frame.right - scale(b.width),
                                      .bottom = frame.bottom - scale(b.height)};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (GetMonitorInfoW(MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST),
-                        &monitor)) {
-        work = monitor.rcWork;
-    }
-    return form::PlaceWindow({work.left, work.top, work.right - work.left, work.bottom - work.top},
-                             margins, static_cast<int>(scale.Dpi()));
+    const HMONITOR monitor =
+        MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST);
+    return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.Dpi()));
 }
 
 // The DPI of the monitor under the window's designed place, where it is going to open.
@@ -338,6 +342,21 @@ void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
     if (*row == listRow_) list_->Select(model_.Operation());
 }
 
+void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    scale_ = TScale(dpi);
+    // Where the system suggests, as large as the scale makes it, within the work area.
+    const form::Bounds placed =
+        form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
+                           suggested.bottom - suggested.top},
+                          WorkArea(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (IsLabel(form::kControls[i].kind)) ShowCaption(i, WindowText(controls_[i]));
+    }
+}
+
 bool TWindow::TranslateKeyboard(MSG& message) {
     // Ctrl+C on a panel's button copies the panel's line.
     if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
@@ -387,18 +406,9 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL:
             OnWheel(wParam, lParam);
             return 0;
-        case WM_DPICHANGED: {
-            scale_ = TScale(HIWORD(wParam));
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            PlaceControls();
-            for (std::size_t i = 0; i < controls_.size(); ++i) {
-                if (IsLabel(form::kControls[i].kind)) ShowCaption(i, WindowText(controls_[i]));
-            }
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
-        }
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) != 0) break;  // minimized
             OnActivate(LOWORD(wParam));

@@ -61,6 +61,7 @@ class TWindow {
     void OnActivate(WORD state);
     // The wheel turned over the window or any of its controls: the control under the pointer.
     void OnWheel(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
     // Return or Enter: true when a control of a panel had the focus and took it.
     bool OnReturn(const MSG& message);
 

@@ -12,5 +12,7 @@ void EnteringFields();
 void EnterKey();
 // The page keys, the arrows with a modifier and the wheel over the fields and the list.
 void StepsAndWheel();
+// A window larger than the screen's work area at its DPI is made as large as the area.
+void FitOnScreen();
 
 }  // namespace complexcalc::win32test

@@ -980,6 +980,7 @@ int wmain(int argc, wchar_t** argv) {
         {"copying", Copying},
         {"dpi change", DpiChange},
         {"monitor dpi", MonitorDpi},
+        {"fit on screen", FitOnScreen},
         {"cut text", CutText},
         {"screen reader", ScreenReader},
         {"hostile separators", HostileSeparators},
