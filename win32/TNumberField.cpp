@@ -241,25 +241,22 @@ void TNumberField::Typed(wchar_t unit) {
 }
 
 void TNumberField::Paste() {
-    // A character takes two units at most: a text of more units than twice the field's length
-    // would be refused below, so it is refused before a copy of it is made.
+    // A character takes two units at most, so that a first line this long is longer than the
+    // field takes: no more of a text is copied, the model refuses it just the same.
     const std::optional<std::wstring> clipboard =
-        ClipboardText(edit_, 2 * form::NumberField::kMaxLength);
+        ClipboardText(edit_, 2 * (form::NumberField::kMaxLength + 1));
     if (!clipboard) return;
-    // Only the first line, as a single-line edit pastes: the edit cannot show a line break,
-    // and would show another text than the field holds.
-    const std::wstring pasted =
-        clipboard->substr(0, std::min(clipboard->size(), clipboard->find_first_of(L"\r\n")));
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const std::wstring text = WindowText(edit_);
     const std::size_t from = CharactersIn(text, start);
-    // Refused whole when too long: the text stays as it was, never cut into another number.
-    if (!model_.Paste(Narrow(pasted), from, CharactersIn(text, end) - from)) return;
+    const std::optional<std::size_t> caret =
+        model_.Paste(Narrow(*clipboard), from, CharactersIn(text, end) - from);
+    if (!caret) return;
     Show();
-    const DWORD caret = start + static_cast<DWORD>(pasted.size());
-    SendMessageW(edit_, EM_SETSEL, caret, caret);
+    const auto units = static_cast<WPARAM>(UnitsOf(WindowText(edit_), *caret));
+    SendMessageW(edit_, EM_SETSEL, units, static_cast<LPARAM>(units));
 }
 
 LRESULT TNumberField::OnKeyDown(WPARAM key, LPARAM lParam) {

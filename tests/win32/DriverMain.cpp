@@ -184,8 +184,24 @@ void FieldCases() {
     }
 }
 
-// What only this program shows of the fields: Alt, a value read through a command, and a
-// paste beyond the length a field takes.
+// Pastes `text` over the whole text of `field` by the edit's own menu: its Paste is the fourth
+// item, after Undo, Cut and Copy, in every language.
+void PasteByMenu(TProgram& p, std::string_view field, std::wstring_view text) {
+    TProgram::SetClipboardText(text);
+    p.Click(p.Control(field));
+    p.Key(VK_HOME);
+    p.Key(VK_END, VK_SHIFT);
+    p.RightClick(p.Control(field));
+    if (!Check(WaitForMenu(p) != nullptr, "no menu on %.*s", static_cast<int>(field.size()),
+               field.data())) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) p.Key(VK_DOWN);
+    p.Key(VK_RETURN);
+}
+
+// What only this program shows of the fields: Alt, a value read through a command, pastes of
+// several lines, and a paste beyond the length a field takes.
 void FieldRules() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
@@ -206,9 +222,31 @@ void FieldRules() {
     Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
           "root 2.5 of 4 shows \"%s\"", line.c_str());
 
-    // A paste of several lines gives its first, which the edit can show.
+    // A paste of several lines gives its first, which the edit can show, by Ctrl+V, Shift+Insert
+    // and the edit's own menu alike.
     p.Paste("numAbs1", L"34\r\n56");
     CheckShows(p, "numAbs1", "34", "a paste of two lines");
+    p.Paste("numAbs1", L"78\n9", VK_INSERT, VK_SHIFT);
+    CheckShows(p, "numAbs1", "78", "a paste of two lines with Shift+Insert");
+    PasteByMenu(p, "numAbs1", L"56\r\n7");
+    CheckShows(p, "numAbs1", "56", "a paste of two lines from the menu");
+    // The caret goes after the pasted line, counted in characters: one of two units too.
+    p.TypeInto("numAbs2", L"19");
+    p.Key(VK_LEFT);
+    TProgram::SetClipboardText(
+        L"\U0001F600"
+        L"5\r\n7");
+    p.Key('V', VK_CONTROL);
+    CheckShows(p, "numAbs2",
+               "1\U0001F6005"
+               "9",
+               "a paste within the text");
+    TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs2")).start == 4; }, 1000);
+    const EditSelection caret = SelectionOf(p.Control("numAbs2"));
+    Check(caret.start == 4 && caret.end == 4,
+          "after a pasted line of three units at unit 1 the selection is %lu to %lu, not the "
+          "caret at 4",
+          caret.start, caret.end);
 
     // A paste longer than the field takes is refused whole.
     p.TypeInto("numAbs1", L"12");
