@@ -123,8 +123,7 @@ void TWindow::CreateControls() {
         HFONT font = fonts_->OfHeight(row.fontHeight);
         switch (row.kind) {
             case form::ControlKind::resultLabel:
-                lines_[i] = std::make_unique<TResultLine>(
-                    window_, ControlId(row), [this, i] { return model_.CopiedLine(i); });
+                lines_[i] = std::make_unique<TResultLine>(window_, ControlId(row), model_, i);
                 controls_[i] = lines_[i]->Handle();
                 break;
             case form::ControlKind::label: {

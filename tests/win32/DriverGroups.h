@@ -12,6 +12,8 @@ void EnteringFields();
 void EnterKey();
 // The page keys, the arrows with a modifier and the wheel over the fields and the list.
 void StepsAndWheel();
+// A double-click on a result line selects its number; "Копировать" copies the selection.
+void LineSelection();
 // A window larger than the screen's work area at its DPI is made as large as the area.
 void FitOnScreen();
 

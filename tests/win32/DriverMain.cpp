@@ -1,8 +1,10 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
-// checks what it shows: the start state, both commands, the field cases and rules, the error
-// dialog, the keyboard, the regional separator and its change at run time, what a screen
-// reader reads of it from outside its process, and how it bears hostile regional settings,
-// clipboards, and events while its error dialog is open.
+// checks what it shows: the start state, both commands, the field cases and rules, what a field
+// selects as the focus comes in, Return and Enter, the page keys and the wheel, the error
+// dialog, the keyboard, double-clicks in the result lines, the regional separator and its
+// change at run time, a window larger than the screen, what a screen reader reads of it from
+// outside its process, and how it bears hostile regional settings, clipboards, and events while
+// its error dialog is open.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
@@ -1016,6 +1018,7 @@ int wmain(int argc, wchar_t** argv) {
         {"file properties", FileProperties},
         {"older windows", OlderWindows},
         {"copying", Copying},
+        {"line selection", LineSelection},
         {"dpi change", DpiChange},
         {"monitor dpi", MonitorDpi},
         {"fit on screen", FitOnScreen},
