@@ -256,6 +256,9 @@ void FieldRules() {
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits");
     p.Paste("numAbs1", std::wstring(1001, L'1'), VK_INSERT, VK_SHIFT);
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits with Shift+Insert");
+    // The edit's own paste, which the menu would give, takes any length.
+    PasteByMenu(p, "numAbs1", std::wstring(1001, L'1'));
+    CheckShows(p, "numAbs1", "12", "a paste of 1001 digits from the menu");
     p.Paste("numAbs1", std::wstring(1000, L'1'));
     Check(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
           static_cast<int>(TProgram::Text(p.Control("numAbs1")).size()));
