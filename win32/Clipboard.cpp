@@ -29,11 +29,10 @@ std::optional<std::wstring> ClipboardText(HWND owner, std::size_t longest) {
     std::optional<std::wstring> text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            // Only as far as the limit is looked at: a longer text is not measured, nor copied.
+            // Only as far as the limit is looked at: the rest of a longer text is not measured.
             const std::size_t held = GlobalSize(data) / sizeof(wchar_t);
-            const wchar_t* end = units + std::min(held, longest + 1);
-            const wchar_t* zero = std::find(units, end, L'\0');
-            if (zero - units <= static_cast<std::ptrdiff_t>(longest)) text.emplace(units, zero);
+            const wchar_t* end = units + std::min(held, longest);
+            text.emplace(units, std::find(units, end, L'\0'));
             GlobalUnlock(data);
         }
     }

@@ -10,9 +10,9 @@ namespace complexcalc::win32 {
 // Gives one control of the window the accessible name and description of its row of the
 // layout and the role of its kind: answers the control's WM_GETOBJECT with its own accessible
 // object. A row without a name has the control's text as its name, as in the Qt window: a
-// label's caption, the list's selected item, a result line's line. A field and a result line
-// report their text as their value, as the standard object of an edit does; the list its
-// selected item, which Wine's standard object does not.
+// label's caption, a result line's line. A field and a result line report their text as their
+// value, as the standard object of an edit does; the list, named by its row, its selected item,
+// which Wine's standard object does not.
 class TControlAccessibility {
   public:
     TControlAccessibility(HWND control, const form::ControlRow& row);

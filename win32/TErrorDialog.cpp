@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "win32/TDpi.h"
+#include "win32/THeldReturnFilter.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 #include "win32/resources/resource.h"
@@ -26,6 +27,7 @@ std::wstring TErrorDialog::Title() {
 form::ErrorChoice TErrorDialog::Ask(HWND owner, const std::string& text) {
     const std::wstring shown = Widen(text);
     MessageBeep(MB_ICONHAND);
+    const THeldReturnFilter heldReturn;
     const INT_PTR choice = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ERROR),
                                            owner, Proc, reinterpret_cast<LPARAM>(shown.c_str()));
     return choice == IDOK ? form::ErrorChoice::goOn : form::ErrorChoice::endProgram;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/ErrorGuard.h"
+#include "form/StepKey.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
 #include "win32/TErrorDialog.h"
@@ -19,6 +20,22 @@ namespace {
 
 // The up-down control's designed width: narrow, so that the edit keeps room for its digits.
 constexpr int kArrowsWidth = 10;
+
+// The key of the edit's step keys; none for another key.
+std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
+    switch (key) {
+        case VK_UP:
+            return form::StepKey::up;
+        case VK_DOWN:
+            return form::StepKey::down;
+        case VK_PRIOR:
+            return form::StepKey::pageUp;
+        case VK_NEXT:
+            return form::StepKey::pageDown;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -49,6 +66,10 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
     // Up adds: a range whose minimum is below its maximum makes the up arrow's delta +1.
     SendMessageW(upDown_, UDM_SETRANGE32, 0, 100);
+    // Its own wheel handling would step once for every message, whatever its delta.
+    SetWindowLongPtrW(upDown_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    upDownProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(upDown_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ArrowsProc)));
     // The model limits the length; the edit itself never cuts a text.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
     // Subclassed through the window's own procedure and data, which Wine keeps in the process:
@@ -126,6 +147,8 @@ void TNumberField::MarkCut() {
 TNumberField::~TNumberField() {
     SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
     SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(upDown_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(upDownProc_));
+    SetWindowLongPtrW(upDown_, GWLP_USERDATA, 0);
 }
 
 RECT TNumberField::EditBounds(const TScale& scale) const {
@@ -181,6 +204,19 @@ void TNumberField::Step(int steps) {
     Show();
 }
 
+void TNumberField::Entered(form::FocusEntry how) {
+    switch (form::SelectionOnEntry(how)) {
+        case form::EntrySelection::wholeText:
+            SendMessageW(edit_, EM_SETSEL, 0, -1);
+            break;
+        case form::EntrySelection::asBefore:
+            SendMessageW(edit_, EM_SETSEL, leftStart_, leftEnd_);
+            break;
+        case form::EntrySelection::whereClicked:
+            break;  // the edit put the caret there itself
+    }
+}
+
 void TNumberField::Typed(wchar_t unit) {
     std::wstring character;
     if (IS_HIGH_SURROGATE(unit)) {
@@ -205,25 +241,47 @@ void TNumberField::Typed(wchar_t unit) {
 }
 
 void TNumberField::Paste() {
-    // A character takes two units at most: a text of more units than twice the field's length
-    // would be refused below, so it is refused before a copy of it is made.
+    // A character takes two units at most, so that a first line this long is longer than the
+    // field takes: no more of a text is copied, the model refuses it just the same.
     const std::optional<std::wstring> clipboard =
-        ClipboardText(edit_, 2 * form::NumberField::kMaxLength);
+        ClipboardText(edit_, 2 * (form::NumberField::kMaxLength + 1));
     if (!clipboard) return;
-    // Only the first line, as a single-line edit pastes: the edit cannot show a line break,
-    // and would show another text than the field holds.
-    const std::wstring pasted =
-        clipboard->substr(0, std::min(clipboard->size(), clipboard->find_first_of(L"\r\n")));
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const std::wstring text = WindowText(edit_);
     const std::size_t from = CharactersIn(text, start);
-    // Refused whole when too long: the text stays as it was, never cut into another number.
-    if (!model_.Paste(Narrow(pasted), from, CharactersIn(text, end) - from)) return;
+    const std::optional<std::size_t> caret =
+        model_.Paste(Narrow(*clipboard), from, CharactersIn(text, end) - from);
+    if (!caret) return;
     Show();
-    const DWORD caret = start + static_cast<DWORD>(pasted.size());
-    SendMessageW(edit_, EM_SETSEL, caret, caret);
+    const auto units = static_cast<WPARAM>(UnitsOf(WindowText(edit_), *caret));
+    SendMessageW(edit_, EM_SETSEL, units, static_cast<LPARAM>(units));
+}
+
+LRESULT TNumberField::OnKeyDown(WPARAM key, LPARAM lParam) {
+    // The step keys step whatever modifier is held.
+    if (const std::optional<form::StepKey> step = StepKeyOf(key)) {
+        Step(form::StepsOf(*step));
+        return 0;
+    }
+    // Shift+Insert pastes too: the edit would paste by itself, past the field's rules.
+    if (key == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+        Paste();
+        return 0;
+    }
+    return CallWindowProcW(editProc_, edit_, WM_KEYDOWN, key, lParam);
+}
+
+LRESULT TNumberField::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&leftStart_),
+                 reinterpret_cast<LPARAM>(&leftEnd_));
+    if (model_.FocusLost()) Show();
+    SendMessageW(edit_, EM_SETSEL, 0, 0);
+    const LRESULT result = CallWindowProcW(editProc_, edit_, WM_KILLFOCUS, wParam, lParam);
+    UpdateToolTip();
+    InvalidateRect(edit_, nullptr, TRUE);
+    return result;
 }
 
 LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -234,27 +292,14 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             Typed(static_cast<wchar_t>(wParam));
             return 0;
         case WM_KEYDOWN:
-            if (wParam == VK_UP || wParam == VK_DOWN) {
-                Step(wParam == VK_UP ? 1 : -1);
-                return 0;
-            }
-            // Shift+Insert pastes too: the edit would paste by itself, past the field's rules.
-            if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
-                Paste();
-                return 0;
-            }
-            break;
+            return OnKeyDown(wParam, lParam);
         case WM_PASTE:
             Paste();
             return 0;
-        case WM_KILLFOCUS: {
-            if (model_.FocusLost()) Show();
-            SendMessageW(edit_, EM_SETSEL, 0, 0);
-            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
-            UpdateToolTip();
-            InvalidateRect(edit_, nullptr, TRUE);
-            return result;
-        }
+        case WM_MOUSEWHEEL:
+            return SendMessageW(GetParent(edit_), message, wParam, lParam);
+        case WM_KILLFOCUS:
+            return OnKillFocus(wParam, lParam);
         case WM_SETFOCUS: {
             const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
             UpdateToolTip();
@@ -280,6 +325,13 @@ LRESULT CALLBACK TNumberField::EditProc(HWND edit, UINT message, WPARAM wParam, 
     form::Guard([&] { result = field->OnEditMessage(message, wParam, lParam); },
                 TErrorDialog::AskOver(GetParent(edit)));
     return result;
+}
+
+LRESULT CALLBACK TNumberField::ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* field = reinterpret_cast<TNumberField*>(GetWindowLongPtrW(arrows, GWLP_USERDATA));
+    if (field == nullptr) return DefWindowProcW(arrows, message, wParam, lParam);
+    if (message == WM_MOUSEWHEEL) return SendMessageW(GetParent(arrows), message, wParam, lParam);
+    return CallWindowProcW(field->upDownProc_, arrows, message, wParam, lParam);
 }
 
 }  // namespace complexcalc::win32

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/ControlRow.h"
+#include "form/FocusEntry.h"
 #include "form/NumberField.h"
 #include "win32/TScale.h"
 
@@ -14,9 +15,10 @@ namespace complexcalc::win32 {
 
 // A numeric field: an edit control with an up-down control at its right edge, both inside
 // the designed bounds. Every rule is its field model, which the window model holds; this
-// class forwards the edit's typed characters, pastes, text changes, Up and Down keys and focus
-// loss to it, and the arrows' clicks, and shows the model's text. Without the focus, a text wider
-// than the edit ends in an ellipsis, and its tooltip shows it whole.
+// class forwards the edit's typed characters, pastes, text changes, the step keys and focus loss
+// to it, and the arrows' clicks, and shows the model's text. A wheel turned over the edit or its
+// arrows goes to the window, which steps the field under the pointer. Without the focus, a text
+// wider than the edit ends in an ellipsis, and its tooltip shows it whole.
 class TNumberField {
   public:
     TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
@@ -37,17 +39,23 @@ class TNumberField {
 
     // The edit's EN_CHANGE: the user's edit reaches the model.
     void TextChanged();
-    // The arrows: +1 for the up arrow, -1 for the down arrow.
+    // Adds `steps` steps, as the arrows (+1 up, -1 down) and the wheel do, and shows the text.
     void Step(int steps);
+    // Shows the model's text, rewritten by the model.
+    void Show();
+    // The focus came into the edit `how`: what of its text is selected then.
+    void Entered(form::FocusEntry how);
 
   private:
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKeyDown(WPARAM key, LPARAM lParam);
+    LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
     RECT EditBounds(const TScale& scale) const;
     RECT ArrowsBounds(const TScale& scale) const;
     void Typed(wchar_t unit);
     void Paste();
-    void Show();
     // Whether the whole text fits the edit in its font.
     bool ShowsWhole() const;
     // Without the focus, a text that does not fit ends in an ellipsis and has its tooltip.
@@ -60,8 +68,12 @@ class TNumberField {
     HWND edit_ = nullptr;
     WNDPROC editProc_ = nullptr;  // the edit control's own procedure
     HWND upDown_ = nullptr;
+    WNDPROC upDownProc_ = nullptr;  // the up-down control's own procedure
     HWND toolTip_ = nullptr;
     std::wstring toolTipText_;
+    // The selection when the focus last went, in UTF-16 units, given back when the window does.
+    DWORD leftStart_ = 0;
+    DWORD leftEnd_ = 0;
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

@@ -4,9 +4,11 @@
 #include <windowsx.h>
 
 #include "form/ErrorGuard.h"
+#include "form/NumberInLine.h"
 #include "win32/Clipboard.h"
 #include "win32/TErrorDialog.h"
 #include "win32/Utf.h"
+#include "win32/WindowText.h"
 
 namespace complexcalc::win32 {
 
@@ -16,8 +18,8 @@ enum MenuItem : UINT { kCopy = 1, kSelectAll = 2 };
 
 }  // namespace
 
-TResultLine::TResultLine(HWND parent, int id, std::function<std::string()> copied)
-    : copied_(std::move(copied)) {
+TResultLine::TResultLine(HWND parent, int id, const form::WindowModel& model, std::size_t row)
+    : model_(model), row_(row) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A selection stays shown when the focus moves on, as the Qt window shows it.
     edit_ = CreateWindowExW(
@@ -35,6 +37,15 @@ TResultLine::~TResultLine() {
     SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
 }
 
+std::wstring TResultLine::Selected() const {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = WindowText(edit_);
+    if (start >= end || start >= text.size()) return {};
+    return text.substr(start, end - start);
+}
+
 void TResultLine::ShowMenu(POINT at) {
     const bool empty = GetWindowTextLengthW(edit_) == 0;
     HMENU menu = CreatePopupMenu();
@@ -48,22 +59,60 @@ void TResultLine::ShowMenu(POINT at) {
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, edit_, nullptr));
     DestroyMenu(menu);
-    if (chosen == kCopy) CopyToClipboard(edit_, Widen(copied_()));
+    if (chosen == kCopy) {
+        CopyToClipboard(edit_, Widen(model_.CopiedFrom(row_, Narrow(Selected()))));
+    }
     if (chosen == kSelectAll) SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
+std::optional<std::size_t> TResultLine::CharacterUnder(int x) const {
+    const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
+    if (length == 0) return std::nullopt;
+    // The edit gives the boundary between two characters nearest the point: the character under
+    // the point is the one that starts there, or the one before when it starts right of it.
+    std::size_t unit = LOWORD(SendMessageW(edit_, EM_CHARFROMPOS, 0, MAKELPARAM(x, 0)));
+    if (unit >= length) unit = length - 1;
+    const LRESULT at = SendMessageW(edit_, EM_POSFROMCHAR, unit, 0);
+    if (unit > 0 && static_cast<short>(LOWORD(at)) > x) --unit;
+    return unit;
+}
+
+LRESULT TResultLine::OnDoubleClick(WPARAM wParam, LPARAM lParam) {
+    const std::wstring text = WindowText(edit_);
+    if (const std::optional<std::size_t> unit = CharacterUnder(GET_X_LPARAM(lParam))) {
+        const std::optional<form::TextSpan> number =
+            form::NumberAt(Narrow(text), CharactersIn(text, *unit), model_.Separators().decimal);
+        if (number) {
+            SendMessageW(edit_, EM_SETSEL, UnitsOf(text, number->start),
+                         static_cast<LPARAM>(UnitsOf(text, number->start + number->length)));
+            return 0;
+        }
+    }
+    return CallWindowProcW(editProc_, edit_, WM_LBUTTONDBLCLK, wParam, lParam);
+}
+
+LRESULT TResultLine::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDBLCLK:
+            return OnDoubleClick(wParam, lParam);
+        case WM_CONTEXTMENU:
+            ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_MOUSEWHEEL:
+            return SendMessageW(GetParent(edit_), message, wParam, lParam);
+        default:
+            return CallWindowProcW(editProc_, edit_, message, wParam, lParam);
+    }
 }
 
 LRESULT CALLBACK TResultLine::Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* line = reinterpret_cast<TResultLine*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     if (line == nullptr) return DefWindowProcW(edit, message, wParam, lParam);
-    if (message != WM_CONTEXTMENU)
-        return CallWindowProcW(line->editProc_, edit, message, wParam, lParam);
+    LRESULT result = 0;
     // No error unwinds through the edit control's frames: it goes to the error dialog.
-    form::Guard(
-        [&] {
-            line->ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        },
-        TErrorDialog::AskOver(GetParent(edit)));
-    return 0;
+    form::Guard([&] { result = line->OnMessage(message, wParam, lParam); },
+                TErrorDialog::AskOver(GetParent(edit)));
+    return result;
 }
 
 }  // namespace complexcalc::win32

@@ -2,17 +2,22 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <cstddef>
+#include <optional>
 #include <string>
+
+#include "form/WindowModel.h"
 
 namespace complexcalc::win32 {
 
 // A result line: read-only text without a frame, which looks as a label does and takes no tab
-// stop, but whose text the mouse can select and Ctrl+C copy. Its menu offers "Копировать"
-// (the line that `copied` gives, the window model's) and "Выделить всё".
+// stop, but whose text the mouse can select and Ctrl+C copy. A double-click on a number selects
+// the whole number, as the window model finds it in the line; elsewhere the edit's own word.
+// Its menu offers "Копировать" (the selection, or else the whole line, as the window model
+// says) and "Выделить всё". A wheel turned over it goes to the window.
 class TResultLine {
   public:
-    TResultLine(HWND parent, int id, std::function<std::string()> copied);
+    TResultLine(HWND parent, int id, const form::WindowModel& model, std::size_t row);
     ~TResultLine();
     TResultLine(const TResultLine&) = delete;
     TResultLine& operator=(const TResultLine&) = delete;
@@ -21,11 +26,17 @@ class TResultLine {
 
   private:
     static LRESULT CALLBACK Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDoubleClick(WPARAM wParam, LPARAM lParam);
+    // The unit of the character under the point `x` of the client area; none in an empty line.
+    std::optional<std::size_t> CharacterUnder(int x) const;
+    std::wstring Selected() const;
     void ShowMenu(POINT at);
 
     HWND edit_ = nullptr;
     WNDPROC editProc_ = nullptr;  // the edit control's own procedure
-    std::function<std::string()> copied_;
+    const form::WindowModel& model_;
+    std::size_t row_;
 };
 
 }  // namespace complexcalc::win32

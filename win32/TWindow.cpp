@@ -1,6 +1,7 @@
 #include "win32/TWindow.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "win32/ControlIds.h"
 #include "win32/TDpi.h"
 #include "win32/TErrorDialog.h"
+#include "win32/THeldReturnFilter.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 
@@ -44,6 +46,16 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
     RegisterClassExW(&windowClass);
 }
 
+// The work area of `monitor`: the screen less the task bar; the whole primary screen when the
+// system tells nothing of the monitor.
+form::Bounds WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (GetMonitorInfoW(monitor, &info)) work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 // The frame at the form's place for the designed client area on the monitor under it, within
 // that monitor's work area.
 form::Bounds Placement(const TScale& scale) {
@@ -54,15 +66,9 @@ form::Bounds Placement(const TScale& scale) {
                                      .top = -frame.top,
                                      .right = frame.right - scale(b.width),
                                      .bottom = frame.bottom - scale(b.height)};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (GetMonitorInfoW(MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST),
-                        &monitor)) {
-        work = monitor.rcWork;
-    }
-    return form::PlaceWindow({work.left, work.top, work.right - work.left, work.bottom - work.top},
-                             margins, static_cast<int>(scale.Dpi()));
+    const HMONITOR monitor =
+        MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST);
+    return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.Dpi()));
 }
 
 // The DPI of the monitor under the window's designed place, where it is going to open.
@@ -117,8 +123,7 @@ void TWindow::CreateControls() {
         HFONT font = fonts_->OfHeight(row.fontHeight);
         switch (row.kind) {
             case form::ControlKind::resultLabel:
-                lines_[i] = std::make_unique<TResultLine>(
-                    window_, ControlId(row), [this, i] { return model_.CopiedLine(i); });
+                lines_[i] = std::make_unique<TResultLine>(window_, ControlId(row), model_, i);
                 controls_[i] = lines_[i]->Handle();
                 break;
             case form::ControlKind::label: {
@@ -135,16 +140,9 @@ void TWindow::CreateControls() {
                 controls_[i] = fields_[i]->Edit();
                 break;
             case form::ControlKind::list:
-                controls_[i] = CreateWindowExW(
-                    0, WC_COMBOBOXW, L"",
-                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                    scale_(b.left), scale_(b.top), scale_(b.width), ListHeight(row), window_, id,
-                    instance, nullptr);
-                for (std::string_view item : row.items) {
-                    SendMessageW(controls_[i], CB_ADDSTRING, 0,
-                                 reinterpret_cast<LPARAM>(Widen(item).c_str()));
-                }
-                SendMessageW(controls_[i], CB_SETCURSEL, 0, 0);
+                list_ = std::make_unique<TOperationList>(window_, row, scale_, font);
+                listRow_ = i;
+                controls_[i] = list_->Handle();
                 break;
             case form::ControlKind::button:
                 controls_[i] = CreateWindowExW(0, WC_BUTTONW, caption.c_str(),
@@ -153,9 +151,8 @@ void TWindow::CreateControls() {
                                                scale_(b.height), window_, id, instance, nullptr);
                 break;
         }
-        if (fields_[i]) continue;
+        if (fields_[i] || row.kind == form::ControlKind::list) continue;
         SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (row.kind == form::ControlKind::list) FitListHeight(i);
         if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
     accessibility_.clear();
@@ -170,27 +167,6 @@ void TWindow::CreateControls() {
     OrderTabStops();
 }
 
-int TWindow::ListHeight(const form::ControlRow& row) const {
-    // The closed list keeps its designed height; the drop-down part holds every item.
-    return scale_(row.bounds.height) + static_cast<int>(row.items.size()) * scale_(row.itemHeight) +
-           scale_(4);
-}
-
-void TWindow::FitListHeight(std::size_t row) {
-    // The items at their designed height, and the closed list's field grown or shrunk until
-    // the closed list is as high as designed.
-    HWND list = controls_[row];
-    const form::ControlRow& control = form::kControls[row];
-    SendMessageW(list, CB_SETITEMHEIGHT, 0, scale_(control.itemHeight));
-    RECT closed{};
-    GetWindowRect(list, &closed);
-    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const int difference = scale_(control.bounds.height) - (closed.bottom - closed.top);
-    if (field != CB_ERR && field + difference > 0) {
-        SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field + difference);
-    }
-}
-
 void TWindow::PlaceControls() {
     // The fonts the controls still show are deleted only once each control has its new one.
     const std::unique_ptr<TFonts> previous = std::move(fonts_);
@@ -202,13 +178,13 @@ void TWindow::PlaceControls() {
             fields_[i]->Place(scale_);
             continue;
         }
-        SendMessageW(controls_[i], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_->OfHeight(row.fontHeight)), FALSE);
+        HFONT font = fonts_->OfHeight(row.fontHeight);
         if (row.kind == form::ControlKind::list) {
-            SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
-                         ListHeight(row), SWP_NOZORDER | SWP_NOACTIVATE);
-            FitListHeight(i);
-        } else if (!IsLabel(row.kind)) {
+            list_->Place(scale_, font);
+            continue;
+        }
+        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (!IsLabel(row.kind)) {
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -275,6 +251,16 @@ void TWindow::Press(std::size_t row) {
     if (liveRegions_[shown.row]) liveRegions_[shown.row]->Announce();
 }
 
+std::optional<std::size_t> TWindow::RowOfControl(HWND control) const {
+    if (control == nullptr) return std::nullopt;
+    for (std::size_t row = 0; row < controls_.size(); ++row) {
+        if (controls_[row] == control || (fields_[row] && fields_[row]->UpDown() == control)) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
 void TWindow::OnCommand(int id, int code) {
     const int row = id - ControlId(form::kControls[0]);
     if (row < 0 || row >= static_cast<int>(controls_.size())) return;
@@ -285,14 +271,88 @@ void TWindow::OnCommand(int id, int code) {
                (code == CBN_SELCHANGE || code == CBN_SELENDCANCEL || code == CBN_CLOSEUP)) {
         // A drop-down closed with Escape goes back to its earlier item without a change
         // notification: the operation is read again whenever the list closes.
-        const LRESULT selected = SendMessageW(controls_[row], CB_GETCURSEL, 0, 0);
-        if (selected != CB_ERR) model_.SelectOperation(static_cast<int>(selected));
+        const int selected = list_->Selected();
+        if (selected != CB_ERR) model_.SelectOperation(selected);
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
         // The error dialog disables the window: a press that still arrives (another program's
         // BM_CLICK, a screen reader's default action) would compute under it, or open another.
         if (!IsWindowEnabled(window_)) return;
         if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
         if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
+    }
+}
+
+bool TWindow::OnReturn(const MSG& message) {
+    const std::optional<std::size_t> row = RowOfControl(GetFocus());
+    // Elsewhere the dialog keyboard has it, as before; the open drop-down takes its item.
+    if (!row || !form::PanelButtonOf(*row)) return false;
+    if (*row == listRow_ && list_->Dropped()) return false;
+    // Taken, a repeat too: the edit would beep at the character a Return makes.
+    form::Guard(
+        [&] {
+            const std::optional<std::size_t> button =
+                model_.EnterPressed(*row, THeldReturnFilter::IsRepeatedReturn(message));
+            if (!button) return;
+            if (fields_[*row]) {
+                fields_[*row]->Show();
+                fields_[*row]->Entered(form::FocusEntry::afterEnter);
+            }
+            HWND pressed = controls_[*button];
+            if (*button == *row) {
+                // A focused button goes down and up, as under Space.
+                SendMessageW(pressed, BM_CLICK, 0, 0);
+                return;
+            }
+            // The click event through the window's own path, its guard and its dialog; the
+            // focus stays where it is.
+            SendMessageW(window_, WM_COMMAND,
+                         MAKEWPARAM(ControlId(form::kControls[*button]), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(pressed));
+        },
+        TErrorDialog::AskOver(window_));
+    return true;
+}
+
+void TWindow::OnActivate(WORD state) {
+    // The focus stays with the control that had it, as in a dialog, when the window goes and
+    // comes back (another window, the error dialog); at first the first field.
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
+        return;
+    }
+    const bool first = focus_ == nullptr;
+    HWND focus = first ? controls_[form::TabOrder().front()] : focus_;
+    SetFocus(focus);
+    const std::optional<std::size_t> row = RowOfControl(focus);
+    if (row && fields_[*row]) {
+        fields_[*row]->Entered(first ? form::FocusEntry::atStart : form::FocusEntry::byWindowBack);
+    }
+}
+
+void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(window_, &point);
+    const std::optional<std::size_t> row =
+        RowOfControl(ChildWindowFromPointEx(window_, point, CWP_SKIPINVISIBLE));
+    if (!row || (*row == listRow_ && list_->Dropped())) return;
+    if (model_.Wheel(*row, GET_WHEEL_DELTA_WPARAM(wParam)) == 0) return;
+    if (fields_[*row]) fields_[*row]->Show();
+    if (*row == listRow_) list_->Select(model_.Operation());
+}
+
+void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    scale_ = TScale(dpi);
+    // Where the system suggests, as large as the scale makes it, within the work area.
+    const form::Bounds placed =
+        form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
+                           suggested.bottom - suggested.top},
+                          WorkArea(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
+    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (IsLabel(form::kControls[i].kind)) ShowCaption(i, WindowText(controls_[i]));
     }
 }
 
@@ -310,14 +370,8 @@ bool TWindow::TranslateKeyboard(MSG& message) {
             return true;
         }
     }
-    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-        HWND focus = GetFocus();
-        wchar_t className[16] = {};
-        if (focus != nullptr && GetParent(focus) == window_ &&
-            GetClassNameW(focus, className, 16) > 0 && lstrcmpiW(className, WC_BUTTONW) == 0) {
-            SendMessageW(focus, BM_CLICK, 0, 0);
-            return true;
-        }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && OnReturn(message)) {
+        return true;
     }
     return IsDialogMessageW(window_, &message) != FALSE;
 }
@@ -348,28 +402,15 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             model_.SettingsChanged(settings_.Read());
             FitFieldFont();
             return 0;
-        case WM_DPICHANGED: {
-            scale_ = TScale(HIWORD(wParam));
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                         suggested->right - suggested->left, suggested->bottom - suggested->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            PlaceControls();
-            for (std::size_t i = 0; i < controls_.size(); ++i) {
-                if (IsLabel(form::kControls[i].kind)) ShowCaption(i, WindowText(controls_[i]));
-            }
+        case WM_MOUSEWHEEL:
+            OnWheel(wParam, lParam);
             return 0;
-        }
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_ACTIVATE:
-            // The focus stays with the control that had it, as in a dialog, when the window
-            // goes and comes back (another window, the error dialog); at first the first field.
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focus = GetFocus();
-                if (focus != nullptr && IsChild(window_, focus)) focus_ = focus;
-                return 0;
-            }
-            if (HIWORD(wParam) != 0) break;  // minimized: nothing to focus
-            SetFocus(focus_ != nullptr ? focus_ : controls_[form::TabOrder().front()]);
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) != 0) break;  // minimized
+            OnActivate(LOWORD(wParam));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

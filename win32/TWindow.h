@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "win32/TFonts.h"
 #include "win32/TLiveRegion.h"
 #include "win32/TNumberField.h"
+#include "win32/TOperationList.h"
 #include "win32/TResultLine.h"
 #include "win32/TScale.h"
 
@@ -35,9 +37,10 @@ class TWindow {
     void btnRes1Click(HWND Sender);
     void btnRes2Click(HWND Sender);
 
-    // The keyboard of the message loop: Return on a focused button presses it, as Space does,
-    // and Ctrl+C there copies its panel's line; Tab, Shift+Tab and the rest as in a dialog.
-    // True when the message was handled.
+    // The keyboard of the message loop: Return or Enter in a panel's field or closed list
+    // presses the panel's button, on a focused button that button, once for a held key; Ctrl+C
+    // on a button copies its panel's line; Tab, Shift+Tab and the rest as in a dialog. True when
+    // the message was handled.
     bool TranslateKeyboard(MSG& message);
 
   private:
@@ -46,15 +49,21 @@ class TWindow {
     void CreateControls();
     // Every control again at its place and in its font for the current scale.
     void PlaceControls();
-    // The list's height with its drop-down part open, and its closed height fitted.
-    int ListHeight(const form::ControlRow& row) const;
-    void FitListHeight(std::size_t row);
     void OrderTabStops();
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
     // The press of the button of `row`: the model's line in its result label.
     void Press(std::size_t row);
+    // The row of a control of the window, a field's arrows counted as the field.
+    std::optional<std::size_t> RowOfControl(HWND control) const;
+
     void OnCommand(int id, int code);
+    void OnActivate(WORD state);
+    // The wheel turned over the window or any of its controls: the control under the pointer.
+    void OnWheel(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    // Return or Enter: true when a control of a panel had the focus and took it.
+    bool OnReturn(const MSG& message);
 
     platform::RegionalSettings& settings_;
     // Before the fields, which refer to it up to their end.
@@ -67,6 +76,8 @@ class TWindow {
     std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
+    std::unique_ptr<TOperationList> list_;
+    std::size_t listRow_ = 0;
     std::vector<std::unique_ptr<TControlAccessibility>> accessibility_;  // by row
     std::vector<std::unique_ptr<TLiveRegion>> liveRegions_;  // by row; the result lines only
 };

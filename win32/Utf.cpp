@@ -32,4 +32,14 @@ std::size_t CharactersIn(std::wstring_view text, std::size_t units) noexcept {
     return characters;
 }
 
+std::size_t UnitsOf(std::wstring_view text, std::size_t characters) noexcept {
+    std::size_t units = 0;
+    for (std::size_t counted = 0; units < text.size(); ++units) {
+        if (IS_LOW_SURROGATE(text[units])) continue;
+        if (counted == characters) break;
+        ++counted;
+    }
+    return units;
+}
+
 }  // namespace complexcalc::win32

@@ -1,8 +1,10 @@
 #include "tests/monkey/TRecordCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "form/Layout.h"
@@ -18,6 +20,49 @@ const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
 const char* const kButtons[] = {"btnRes1", "btnRes2"};
 // The longest text a field takes, in characters; a longer edit is refused whole.
 constexpr std::size_t kLongest = 1000;
+// The wheel's units of one notch.
+constexpr long long kNotch = 120;
+
+// The control a record names: a field's arrows belong to the field.
+std::string ControlOf(const std::string& name) {
+    const std::string arrows = "-arrows";
+    if (name.size() > arrows.size() && name.ends_with(arrows)) {
+        return name.substr(0, name.size() - arrows.size());
+    }
+    return name;
+}
+
+bool IsField(const std::string& name) {
+    for (const char* field : kFields) {
+        if (name == field) return true;
+    }
+    return false;
+}
+
+// The button whose click Return raises in a control: the one of its panel, the binary
+// operations above and the root below; none for a control of no panel.
+std::string PanelButton(const std::string& name) {
+    const std::string control = ControlOf(name);
+    for (const char* upper : {"numAbs1", "numArg1", "numAbs2", "numArg2", "cmbOp", "btnRes1"}) {
+        if (control == upper) return "btnRes1";
+    }
+    for (const char* lower : {"numAbs3", "numArg3", "numN", "numK", "btnRes2"}) {
+        if (control == lower) return "btnRes2";
+    }
+    return {};
+}
+
+// How often the event pressed `button`: the record writes "x" and the number after a button
+// pressed more than once.
+int PressesOf(const std::string& pressed, const std::string& button) {
+    const std::size_t at = pressed.find(button);
+    if (at == std::string::npos) return 0;
+    const std::size_t after = at + button.size();
+    if (after < pressed.size() && pressed[after] == 'x') {
+        return std::atoi(pressed.c_str() + after + 1);
+    }
+    return 1;
+}
 
 const form::ControlRow* RowNamed(std::string_view name) {
     for (const form::ControlRow& row : form::kControls) {
@@ -139,6 +184,10 @@ std::optional<double> TRecordCheck::Read(const Field& field, const std::string& 
 
 std::string TRecordCheck::Check(const RecordEvent& event) {
     decimal_ = event.decimal;
+    notches_ = event.kind == "wheel" ? WheelNotches(event) : 0;
+    selection_ = nextSelection_;
+    nextSelection_.reset();
+    if (std::string failure = CheckSelection(event); !failure.empty()) return failure;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const std::string& shown = event.texts[i];
         if (Characters(shown) > kLongest) {
@@ -151,6 +200,18 @@ std::string TRecordCheck::Check(const RecordEvent& event) {
     }
     if (event.operation < 0 || event.operation > 3) {
         return "the list has the selection " + std::to_string(event.operation);
+    }
+    if (std::string failure = CheckWheelOnList(event); !failure.empty()) return failure;
+    operation_ = event.operation;
+    if (std::string failure = CheckEnter(event); !failure.empty()) return failure;
+    // Return in a field leaves the focus there with the whole text selected.
+    if (event.kind == "enter" && !event.listOpen && IsField(event.target) &&
+        event.focusAfter == event.target) {
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (event.target != kFields[i]) continue;
+            nextSelection_ = Selection{event.target, 0, Utf16(event.texts[i]).size(),
+                                       "Return in it, its whole text"};
+        }
     }
     for (int panel = 0; panel < 2; ++panel) {
         const bool pressed = event.pressed.find(kButtons[panel]) != std::string::npos;
@@ -167,14 +228,45 @@ std::string TRecordCheck::Check(const RecordEvent& event) {
     return {};
 }
 
+std::string TRecordCheck::CheckRewrite(Field& field, const std::string& shown, const char* after) {
+    const int decimals = field.row->range.decimals;
+    std::vector<double> kept;
+    for (double v : field.values) {
+        const std::string canonical = FieldTextOf(v, decimals, decimal_);
+        if (canonical == field.text) {
+            Add(kept, v);
+        } else if (const auto back = Read(field, canonical)) {
+            Add(kept, *back);
+        }
+    }
+    field.values = kept;
+    std::vector<double> matching;
+    for (double v : field.values) {
+        if (FieldTextOf(v, decimals, decimal_) == shown) Add(matching, v);
+    }
+    if (matching.empty()) {
+        return "shows " + Quoted(shown) + " after " + after + ", not its value's " + Shown(field);
+    }
+    field.values = matching;
+    return {};
+}
+
 std::string TRecordCheck::CheckField(Field& field, const std::string& shown,
                                      const RecordEvent& event) {
     const std::string name(field.row->name);
     const int decimals = field.row->range.decimals;
     const bool focused = event.focusBefore == name;
-    const bool left = focused && event.focusAfter != name;
-    if (left) {
+    // An arrow or a step key steps the field it names, a wheel's notches the field under it.
+    int steps = 0;
+    if (event.kind == "step" && event.target == name) steps = std::atoi(event.argument.c_str());
+    if (event.kind == "wheel" && ControlOf(event.target) == name) steps = notches_;
+    // Return in a field rewrites it as a focus loss does, before its panel's button is pressed.
+    if (focused && event.kind == "enter" && event.target == name && !event.listOpen) {
+        return CheckRewrite(field, shown, "Return in it");
+    }
+    if (focused && event.focusAfter != name) {
         // Losing the focus shows the value canonically, and reads back what it rewrote.
+        if (steps == 0) return CheckRewrite(field, shown, "losing the focus");
         std::vector<double> kept;
         for (double v : field.values) {
             const std::string canonical = FieldTextOf(v, decimals, decimal_);
@@ -185,21 +277,8 @@ std::string TRecordCheck::CheckField(Field& field, const std::string& shown,
             }
         }
         field.values = kept;
-        if (!(event.kind == "step" && event.target == name)) {
-            std::vector<double> matching;
-            for (double v : field.values) {
-                if (FieldTextOf(v, decimals, decimal_) == shown) Add(matching, v);
-            }
-            if (matching.empty()) {
-                return "shows " + Quoted(shown) + " after losing the focus, not its value's " +
-                       Shown(field);
-            }
-            field.values = matching;
-            return {};
-        }
     }
-    if (event.kind == "step" && event.target == name) {
-        const int steps = event.argument == "+1" ? 1 : -1;
+    if (steps != 0) {
         std::vector<double> stepped;
         for (double v : field.values) {
             const double next = StepReading(v, steps, field.row->range);
@@ -210,7 +289,7 @@ std::string TRecordCheck::CheckField(Field& field, const std::string& shown,
             for (double v : field.values) Add(stepped, v);
         }
         if (stepped.empty()) {
-            return "shows " + Quoted(shown) + " after a step " + event.argument + " from " +
+            return "shows " + Quoted(shown) + " after " + std::to_string(steps) + " steps from " +
                    Describe(field.values) + ", not what the step reading gives";
         }
         field.values = stepped;
@@ -260,12 +339,21 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
                    ", not " + Quoted(expected);
         }
     } else if (event.kind == "paste" && event.target == name) {
-        // The clipboard's first line, up to a NUL, whole or not at all.
+        // The clipboard's first line, up to a NUL, whole or not at all; nothing when it is empty.
         const std::string pasted =
             event.argument.substr(0, event.argument.find_first_of(std::string_view("\0\r\n", 3)));
         const std::string edited = Replaced(field.text, start, end, pasted);
-        const std::string expected = Characters(edited) <= kLongest ? edited : field.text;
-        taken = Characters(edited) <= kLongest;
+        taken = !pasted.empty() && Characters(edited) <= kLongest;
+        const std::string expected = taken ? edited : field.text;
+        // The caret after the pasted line; the selection as it was when nothing was pasted.
+        const std::size_t units = Utf16(field.text).size();
+        const std::size_t from = std::min(start, units);
+        const std::size_t to = std::min(std::max(from, end), units);
+        const std::size_t caret = from + Utf16(pasted).size();
+        if (event.focusAfter == name) {
+            nextSelection_ = taken ? Selection{name, caret, caret, "a paste, the caret after it"}
+                                   : Selection{name, from, to, "a paste of nothing, as it was"};
+        }
         if (shown != expected) {
             return "a paste of " + Quoted(pasted) + " over units " + std::to_string(start) +
                    " to " + std::to_string(end) + " of " + Quoted(field.text) + " shows " +
@@ -278,6 +366,65 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
     } else if (read) {
         // An edit that left the text as it was may still have given it to the model again.
         Add(field.values, *read);
+    }
+    return {};
+}
+
+std::string TRecordCheck::CheckSelection(const RecordEvent& event) const {
+    if (!selection_ || event.focusBefore != selection_->field) return {};
+    if (event.selectionStart == selection_->start && event.selectionEnd == selection_->end) {
+        return {};
+    }
+    return selection_->field + " selects units " + std::to_string(event.selectionStart) + " to " +
+           std::to_string(event.selectionEnd) + " after " + selection_->after + ", not " +
+           std::to_string(selection_->start) + " to " + std::to_string(selection_->end);
+}
+
+int TRecordCheck::WheelNotches(const RecordEvent& event) {
+    // The open drop-down takes the wheel itself.
+    const std::string control = ControlOf(event.target);
+    if (event.listOpen || (!IsField(control) && control != "cmbOp")) return 0;
+    if (control != wheelControl_) {
+        wheelControl_ = control;
+        wheelUnits_ = 0;
+    }
+    wheelUnits_ += std::atoll(event.argument.c_str());
+    const long long notches = wheelUnits_ / kNotch;  // towards zero, either way
+    wheelUnits_ -= notches * kNotch;
+    return static_cast<int>(notches);
+}
+
+std::string TRecordCheck::CheckWheelOnList(const RecordEvent& event) const {
+    if (event.kind != "wheel" || event.listOpen) return {};
+    if (event.focusAfter != event.focusBefore) {
+        return "the wheel moved the focus from " + event.focusBefore + " to " + event.focusAfter;
+    }
+    // A notch away from the user picks the previous operation, towards the user the next, and
+    // the list stops at its ends; over anything else the operation stays.
+    int expected = operation_;
+    if (ControlOf(event.target) == "cmbOp") {
+        expected = std::max(0, std::min(3, operation_ - notches_));
+    }
+    if (event.operation == expected) return {};
+    return "the wheel's " + std::to_string(notches_) + " notches over " + event.target +
+           " changed the operation from " + std::to_string(operation_) + " to " +
+           std::to_string(event.operation) + ", not " + std::to_string(expected);
+}
+
+std::string TRecordCheck::CheckEnter(const RecordEvent& event) const {
+    if (event.kind != "enter") return {};
+    // In a panel's field, its closed list or on its button Return presses that button once,
+    // however long it is held; in the open list it only closes it.
+    const std::string button = event.listOpen ? std::string() : PanelButton(event.target);
+    for (const char* b : kButtons) {
+        const int times = PressesOf(event.pressed, b);
+        const int expected = button == b ? 1 : 0;
+        if (times == expected) continue;
+        return "Return held for " + event.argument + " repeats in " + event.target + " pressed " +
+               b + " " + std::to_string(times) + " times, not " + std::to_string(expected);
+    }
+    if (!button.empty() && event.focusAfter != event.focusBefore) {
+        return "Return in " + event.target + " moved the focus to " + event.focusAfter;
     }
     return {};
 }

@@ -12,17 +12,23 @@ namespace complexcalc::monkey {
 // before it that the check needs, and what the program showed after it.
 struct RecordEvent {
     int index = 0;
-    std::string kind;      // type, paste, step, key, click, settings, separator
-    std::string target;    // the field typed or pasted into or stepped, or "-"
-    std::string argument;  // the units typed (hex), the text pasted, the step (+1, -1), ...
+    std::string kind;  // type, paste, step, key, enter, wheel, click, settings, separator
+    // The field typed or pasted into or stepped, the control that had the focus for Return, the
+    // control under the pointer for the wheel, or "-".
+    std::string target;
+    // The units typed (hex), the text pasted, the steps (+1, -1, +10, -10), Return's repeats,
+    // the wheel's delta, ...
+    std::string argument;
     std::size_t selectionStart = 0;  // in the focused field before it, in UTF-16 units
     std::size_t selectionEnd = 0;
     bool listOpen = false;  // the operation list was open before it
     std::string focusBefore;
     std::string focusAfter;
-    std::string decimal;                // the program's decimal separator after it
-    int operation = -1;                 // the list's selection after it
-    std::string pressed;                // btnRes1, btnRes2, both joined by "+", or "-"
+    std::string decimal;  // the program's decimal separator after it
+    int operation = -1;   // the list's selection after it
+    // btnRes1, btnRes2, both joined by "+", or "-"; "x" and a count after one pressed more than
+    // once.
+    std::string pressed;
     std::optional<std::string> dialog;  // the error dialog's text, answered OK
     std::string lines[2];
     std::vector<std::string>

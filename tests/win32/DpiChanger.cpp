@@ -1,5 +1,6 @@
 // Loaded into the calculator's process by the test driver: tells its window that it is now on a
-// monitor of 144 DPI, as Windows does when the window moves there (Wine sends no such message).
+// monitor of CHANGED_DPI, as Windows does when the window moves there (Wine sends no such
+// message), with the frame the system would suggest: the window's own, scaled.
 #include <windows.h>
 
 #include "tests/win32/OwnCalculatorWindow.h"
@@ -16,8 +17,8 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     HWND window = complexcalc::win32test::OwnCalculatorWindow();
     if (window == nullptr) return FALSE;
     GetWindowRect(window, &suggested);
-    suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, 3, 2);
-    suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, 3, 2);
-    return PostMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+    suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, CHANGED_DPI, 96);
+    suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, CHANGED_DPI, 96);
+    return PostMessageW(window, WM_DPICHANGED, MAKEWPARAM(CHANGED_DPI, CHANGED_DPI),
                         reinterpret_cast<LPARAM>(&suggested));
 }

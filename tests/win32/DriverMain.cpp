@@ -1,8 +1,10 @@
 // Drives the Windows calculator as a user does, with real keyboard and mouse input, and
-// checks what it shows: the start state, both commands, the field cases and rules, the error
-// dialog, the keyboard, the regional separator and its change at run time, what a screen
-// reader reads of it from outside its process, and how it bears hostile regional settings,
-// clipboards, and events while its error dialog is open.
+// checks what it shows: the start state, both commands, the field cases and rules, what a field
+// selects as the focus comes in, Return and Enter, the page keys and the wheel, the error
+// dialog, the keyboard, double-clicks in the result lines, the regional separator and its
+// change at run time, a window larger than the screen, what a screen reader reads of it from
+// outside its process, and how it bears hostile regional settings, clipboards, and events while
+// its error dialog is open.
 // win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
 // has; GROUP runs one group of checks alone ("start state", ...).
 #include <windows.h>
@@ -25,6 +27,8 @@
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
+#include "tests/win32/DriverGroups.h"
+#include "tests/win32/DriverSteps.h"
 #include "tests/win32/HostileSettings.h"
 #include "tests/win32/PeakWorkingSet.h"
 #include "tests/win32/ReadableText.h"
@@ -39,53 +43,6 @@ using namespace complexcalc::win32test;
 namespace cases = complexcalc::cases;
 
 namespace {
-
-std::wstring program;
-std::string decimal;
-
-// `text` with every "." replaced by this run's separator.
-std::string Local(std::string_view text) {
-    std::string local;
-    for (char c : text) {
-        if (c == '.') {
-            local += decimal;
-        } else {
-            local += c;
-        }
-    }
-    return local;
-}
-
-bool Shows(HWND control, const std::string& expected) {
-    return TProgram::WaitFor([&] { return TProgram::Text(control) == expected; }, 2000);
-}
-
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when) {
-    HWND control = p.Control(name);
-    Shows(control, expected);
-    const std::string shown = TProgram::Text(control);
-    Check(shown == expected, "%s: %.*s shows \"%s\", not \"%s\"", when,
-          static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
-}
-
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected) {
-    if (!expected.empty() && expected.front() == '=') {
-        return shown.size() > expected.size() && shown.ends_with(expected) &&
-               shown[shown.size() - expected.size() - 1] == ' ';
-    }
-    return shown == expected;
-}
-
-void Select(TProgram& p, int index) {
-    // The list opens on a click; the arrow keys move its selection and Return takes it.
-    HWND list = p.Control("cmbOp");
-    p.Click(list);
-    for (int i = 0; i < 4; ++i) p.Key(VK_UP);
-    for (int i = 0; i < index; ++i) p.Key(VK_DOWN);
-    p.Key(VK_RETURN);
-    TProgram::WaitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; }, 2000);
-}
 
 void StartState() {
     TProgram p(program);
@@ -229,8 +186,24 @@ void FieldCases() {
     }
 }
 
-// What only this program shows of the fields: Alt, a value read through a command, and a
-// paste beyond the length a field takes.
+// Pastes `text` over the whole text of `field` by the edit's own menu: its Paste is the fourth
+// item, after Undo, Cut and Copy, in every language.
+void PasteByMenu(TProgram& p, std::string_view field, std::wstring_view text) {
+    TProgram::SetClipboardText(text);
+    p.Click(p.Control(field));
+    p.Key(VK_HOME);
+    p.Key(VK_END, VK_SHIFT);
+    p.RightClick(p.Control(field));
+    if (!Check(WaitForMenu(p) != nullptr, "no menu on %.*s", static_cast<int>(field.size()),
+               field.data())) {
+        return;
+    }
+    for (int i = 0; i < 4; ++i) p.Key(VK_DOWN);
+    p.Key(VK_RETURN);
+}
+
+// What only this program shows of the fields: Alt, a value read through a command, pastes of
+// several lines, and a paste beyond the length a field takes.
 void FieldRules() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
@@ -251,9 +224,31 @@ void FieldRules() {
     Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
           "root 2.5 of 4 shows \"%s\"", line.c_str());
 
-    // A paste of several lines gives its first, which the edit can show.
+    // A paste of several lines gives its first, which the edit can show, by Ctrl+V, Shift+Insert
+    // and the edit's own menu alike.
     p.Paste("numAbs1", L"34\r\n56");
     CheckShows(p, "numAbs1", "34", "a paste of two lines");
+    p.Paste("numAbs1", L"78\n9", VK_INSERT, VK_SHIFT);
+    CheckShows(p, "numAbs1", "78", "a paste of two lines with Shift+Insert");
+    PasteByMenu(p, "numAbs1", L"56\r\n7");
+    CheckShows(p, "numAbs1", "56", "a paste of two lines from the menu");
+    // The caret goes after the pasted line, counted in characters: one of two units too.
+    p.TypeInto("numAbs2", L"19");
+    p.Key(VK_LEFT);
+    TProgram::SetClipboardText(
+        L"\U0001F600"
+        L"5\r\n7");
+    p.Key('V', VK_CONTROL);
+    CheckShows(p, "numAbs2",
+               "1\U0001F6005"
+               "9",
+               "a paste within the text");
+    TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs2")).start == 4; }, 1000);
+    const EditSelection caret = SelectionOf(p.Control("numAbs2"));
+    Check(caret.start == 4 && caret.end == 4,
+          "after a pasted line of three units at unit 1 the selection is %lu to %lu, not the "
+          "caret at 4",
+          caret.start, caret.end);
 
     // A paste longer than the field takes is refused whole.
     p.TypeInto("numAbs1", L"12");
@@ -261,6 +256,9 @@ void FieldRules() {
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits");
     p.Paste("numAbs1", std::wstring(1001, L'1'), VK_INSERT, VK_SHIFT);
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits with Shift+Insert");
+    // The edit's own paste, which the menu would give, takes any length.
+    PasteByMenu(p, "numAbs1", std::wstring(1001, L'1'));
+    CheckShows(p, "numAbs1", "12", "a paste of 1001 digits from the menu");
     p.Paste("numAbs1", std::wstring(1000, L'1'));
     Check(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
           static_cast<int>(TProgram::Text(p.Control("numAbs1")).size()));
@@ -292,14 +290,6 @@ void Keyboard() {
     p.Key(VK_SPACE);
     Check(Shows(p.Control("lbRes1"), Local("1+0i = 1*(cos(0) + sin(0))")),
           "Space on btnRes1: \"%s\"", TProgram::Text(p.Control("lbRes1")).c_str());
-}
-
-// a / b with b's modulus 0; the dialog that opens, or nullptr.
-HWND DivideByZero(TProgram& p, const wchar_t* dividend) {
-    p.TypeInto("numAbs1", dividend);
-    Select(p, 3);
-    p.Click(p.Control("btnRes1"));
-    return p.WaitForDialog();
 }
 
 void ErrorDialog() {
@@ -445,20 +435,13 @@ HWND OtherWindow() {
                            nullptr, nullptr, windowClass.hInstance, nullptr);
 }
 
-void CheckFocus(TProgram& p, std::string_view name, const char* when) {
-    HWND expected = p.Control(name);
-    TProgram::WaitFor([&] { return p.Focus() == expected; }, 2000);
-    Check(p.Focus() == expected, "%s: the focus is not on %.*s", when,
-          static_cast<int>(name.size()), name.data());
-}
-
 void Focus() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
-    // At start the first field of the tab order takes what is typed.
+    // At start the first field of the tab order takes what is typed, in place of its text.
     CheckFocus(p, "numAbs1", "at start");
     p.Type(L"5");
-    CheckShows(p, "numAbs1", Local("50.000"), "typing at start");
+    CheckShows(p, "numAbs1", "5", "typing at start");
 
     // Another window active, then the program again: the focus is where it was.
     p.Click(p.Control("numN"));
@@ -483,28 +466,6 @@ void Focus() {
         p.Key(VK_RETURN);
         TProgram::WaitFor([&] { return !IsWindow(again); });
     }
-}
-
-// Empties the clipboard, so that a copy that does not happen shows.
-void ClearClipboard() {
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
-
-// The program's open pop-up menu, or nullptr when none opens in time.
-HWND WaitForMenu(TProgram& p) {
-    HWND menu = nullptr;
-    TProgram::WaitFor(
-        [&] {
-            menu = FindWindowW(L"#32768", nullptr);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(menu, &owner);
-            return menu != nullptr && IsWindowVisible(menu) && owner == p.ProcessId();
-        },
-        2000);
-    return menu;
 }
 
 void Copying() {
@@ -632,61 +593,12 @@ void CutText() {
           none.c_str());
 }
 
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    return font.lfHeight;
-}
-
-// Every control of `p` at its designed place scaled to 144 DPI, its client area as large, and
-// every font grown against the same control at 96 DPI in `at96`; checked once the program has
-// moved them all or the time is up, as it moves them one after another.
-void CheckPlacedAt144(TProgram& p, TProgram& at96, const char* when) {
-    const auto scaled = [](int designed) { return MulDiv(designed, 144, 96); };
-    // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
-    // height is its own.
-    const auto placed = [&](const complexcalc::form::ControlRow& row) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const complexcalc::form::Bounds& b = row.bounds;
-        const bool label = row.kind == complexcalc::form::ControlKind::label ||
-                           row.kind == complexcalc::form::ControlKind::resultLabel;
-        const bool field = row.kind == complexcalc::form::ControlKind::realField ||
-                           row.kind == complexcalc::form::ControlKind::integerField;
-        const bool list = row.kind == complexcalc::form::ControlKind::list;
-        bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
-        if (!label && !field) at = at && r.right - r.left == scaled(b.width);
-        if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
-        if (field) {
-            at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
-        }
-        return at;
-    };
-    TProgram::WaitFor(
-        [&] {
-            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-                if (!placed(row)) return false;
-            }
-            return true;
-        },
-        5000);
+// The client area as large as designed at 144 DPI, where the window fits the screen.
+void CheckClientAt144(TProgram& p, const char* when) {
     RECT client{};
     GetClientRect(p.Window(), &client);
-    Check(client.right >= scaled(706) - 2 && client.bottom >= scaled(245) - 2,
+    Check(client.right >= MulDiv(706, 144, 96) - 2 && client.bottom >= MulDiv(245, 144, 96) - 2,
           "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
-        Check(placed(row), "%s: %.*s at 144 DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when,
-              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top, r.right, r.bottom,
-              a.right, a.bottom);
-        const LONG before = FontHeight(at96.Control(row.name));
-        const LONG after = FontHeight(p.Control(row.name));
-        Check(std::abs(after) >= std::abs(before) * 14 / 10,
-              "%s: %.*s's font is %ld high at 144 DPI and %ld at 96", when,
-              static_cast<int>(row.name.size()), row.name.data(), after, before);
-    }
 }
 
 // The window moves to a monitor of 144 DPI: every control goes to its designed place scaled
@@ -698,7 +610,8 @@ void DpiChange() {
     if (!Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")),
                "no DPI change sent"))
         return;
-    CheckPlacedAt144(p, at96, "after the change");
+    CheckPlacedAt(p, at96, 144, "after the change");
+    CheckClientAt144(p, "after the change");
 }
 
 // The window opens on a monitor of 144 DPI while the system's is 96: its controls are made at
@@ -707,7 +620,8 @@ void MonitorDpi() {
     TProgram at96(program);
     TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor144.exe"));
     if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    CheckPlacedAt144(p, at96, "at start");
+    CheckPlacedAt(p, at96, 144, "at start");
+    CheckClientAt144(p, "at start");
     p.TypeInto("numAbs1", L"2");
     p.Click(p.Control("btnRes1"));
     Check(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 144 DPI: \"%s\"",
@@ -733,15 +647,6 @@ long RoleOf(complexcalc::form::ControlKind kind) {
     return 0;
 }
 
-// Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
-bool TabTo(TProgram& p, std::string_view name) {
-    for (int i = 0; i < 12 && p.Focus() != p.Control(name); ++i) p.Key(VK_TAB);
-    return p.Focus() == p.Control(name);
-}
-
-// EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, newer than the headers this driver is built with.
-constexpr DWORD kLiveRegionChanged = 0x8019;
-
 // What a screen reader reads of every control from outside the program: the layout's name and
 // description, the role of its kind, a field's value.
 void AccessibleControls() {
@@ -754,10 +659,10 @@ void AccessibleControls() {
         HWND control = p.Control(n);
         const AccessibleReading read = ReadAccessible(control);
         if (!Check(read.found, "%.*s has no accessible object", length, n.data())) continue;
-        // Without a name of its own a control is named by its text: a label's caption, the
-        // list's first item, selected at start; a result line has none yet.
+        // Without a name of its own a control is named by its text: a label's caption; a result
+        // line has none yet.
         std::string name(row.accessibleName);
-        if (name.empty()) name = row.kind == ControlKind::list ? row.items.front() : row.caption;
+        if (name.empty()) name = row.caption;
         Check(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
               read.name.c_str(), name.c_str());
         Check(read.description == row.accessibleDescription,
@@ -779,14 +684,16 @@ void AccessibleControls() {
         Check(tabStop == (row.tabOrder != complexcalc::form::ControlRow::kNoTabStop),
               "%.*s is %sa tab stop", length, n.data(), tabStop ? "" : "not ");
     }
-    // A field's value is what the user typed; the list's follows its selection.
+    // A field's value is what the user typed; the list keeps its name, its value follows its
+    // selection.
     p.TypeInto("numArg2", Widen(Local("-2.5")));
     const std::string typed = ReadAccessible(p.Control("numArg2")).value;
     Check(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
     Select(p, 2);
     const AccessibleReading list = ReadAccessible(p.Control("cmbOp"));
-    Check(list.name == "*" && list.value == "*", "cmbOp with * selected reads \"%s\", \"%s\"",
-          list.name.c_str(), list.value.c_str());
+    Check(list.name == "Операция" && list.value == "*" && list.description == "Бинарные операции",
+          "cmbOp with * selected reads \"%s\", \"%s\", \"%s\"", list.name.c_str(),
+          list.value.c_str(), list.description.c_str());
 }
 
 // Each press announces its panel's line once, a repeated one again, while the button keeps the
@@ -998,28 +905,6 @@ void HostileClipboards() {
     ClearClipboard();
 }
 
-// The number of error dialogs open in the program.
-int OpenDialogs(const TProgram& p) {
-    struct Count {
-        DWORD process;
-        int dialogs;
-    } count{p.ProcessId(), 0};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* c = reinterpret_cast<Count*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == c->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                ++c->dialogs;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.dialogs;
-}
-
 // While the error dialog of 0 / 0 is open, a settings broadcast, a DPI change and presses of
 // both buttons arrive: the dialog stays the only one and keeps the window disabled, and OK
 // returns to the window as it was, nothing computed meanwhile or after.
@@ -1125,7 +1010,10 @@ int wmain(int argc, wchar_t** argv) {
         {"roots", Roots},
         {"field cases", FieldCases},
         {"field rules", FieldRules},
+        {"entering fields", EnteringFields},
         {"keyboard", Keyboard},
+        {"enter key", EnterKey},
+        {"steps and wheel", StepsAndWheel},
         {"error dialog", ErrorDialog},
         {"separator change", SeparatorChange},
         {"settings change while typing", SettingsChangeWhileTyping},
@@ -1133,8 +1021,10 @@ int wmain(int argc, wchar_t** argv) {
         {"file properties", FileProperties},
         {"older windows", OlderWindows},
         {"copying", Copying},
+        {"line selection", LineSelection},
         {"dpi change", DpiChange},
         {"monitor dpi", MonitorDpi},
+        {"fit on screen", FitOnScreen},
         {"cut text", CutText},
         {"screen reader", ScreenReader},
         {"hostile separators", HostileSeparators},

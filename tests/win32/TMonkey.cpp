@@ -40,6 +40,7 @@ struct KeyChoice {
     WORD key;
     WORD modifier;
     const char* name;
+    bool extended = false;  // the keypad's Enter
 };
 
 const KeyChoice kKeys[] = {
@@ -66,12 +67,36 @@ const KeyChoice kKeys[] = {
     {VK_DOWN, 0, "Down"},
     {VK_UP, 0, "Up"},
     {VK_DOWN, 0, "Down"},
+    {VK_UP, VK_CONTROL, "Ctrl+Up"},
+    {VK_DOWN, VK_SHIFT, "Shift+Down"},
     {VK_SPACE, 0, "Space"},
     {VK_RETURN, 0, "Return"},
+    {VK_RETURN, 0, "keypad Enter", true},
     {VK_ESCAPE, 0, "Escape"},
     {VK_F4, 0, "F4"},
     {VK_PRIOR, 0, "PageUp"},
+    {VK_NEXT, 0, "PageDown"},
+    {VK_PRIOR, VK_CONTROL, "Ctrl+PageUp"},
 };
+
+// The steps a step key adds in a field, whatever modifier is held; 0 for another key.
+int StepsOf(WORD key) {
+    switch (key) {
+        case VK_UP:
+            return 1;
+        case VK_DOWN:
+            return -1;
+        case VK_PRIOR:
+            return 10;
+        case VK_NEXT:
+            return -10;
+        default:
+            return 0;
+    }
+}
+
+// Wheel deltas: whole notches, several at once, and the finer ones of a touchpad.
+const int kWheelDeltas[] = {120, -120, 120, -120, 240, -360, 60, -60, 40, -40, 30, 90, -1, 119};
 
 }  // namespace
 
@@ -105,10 +130,10 @@ void TMonkey::AddClick(std::vector<INPUT>& inputs, HWND control, int x, int y) c
     inputs.push_back(MouseInput(control, x, y, MOUSEEVENTF_LEFTUP));
 }
 
-void TMonkey::AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier) {
+void TMonkey::AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier, bool extended) {
     if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
+    inputs.push_back(KeyInput(key, false, extended));
+    inputs.push_back(KeyInput(key, true, extended));
     if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
 }
 
@@ -234,10 +259,15 @@ bool TMonkey::Do(Event event, const std::function<void(std::vector<INPUT>&)>& in
         return false;
     }
     const Snapshot after = Read();
+    // Each button that was pressed, "x" and the number of its presses after it when it was
+    // pressed more than once.
     std::string pressed;
     for (int b = 0; b < 2; ++b) {
-        if (probe_.clicks[form::RowOf(kButtons[b])] == clicks[b]) continue;
-        pressed += pressed.empty() ? kButtons[b] : std::string("+") + kButtons[b];
+        const LONG times = probe_.clicks[form::RowOf(kButtons[b])] - clicks[b];
+        if (times == 0) continue;
+        if (!pressed.empty()) pressed += "+";
+        pressed += kButtons[b];
+        if (times > 1) pressed += "x" + std::to_string(times);
         ++presses_;
     }
     std::vector<std::string> columns = {"E",
@@ -357,6 +387,10 @@ std::wstring TMonkey::RandomPasteText() {
             return random(1 + Below(6)) + std::wstring(1, L'\0') + random(1 + Below(6));
         case 6:
             return random(1 + Below(4)) + L"\r\n" + random(1 + Below(4));
+        case 7:  // an empty first line
+            return std::wstring(Below(2) ? L"\r\n" : L"\n") + random(1 + Below(4));
+        case 8:
+            return random(1 + Below(4)) + L"\r";
         default:
             return random(Below(10));
     }
@@ -395,15 +429,69 @@ void TMonkey::Paste() {
 
 void TMonkey::PressKey() {
     const KeyChoice& k = kKeys[Below(static_cast<int>(std::size(kKeys)))];
+    if (k.key == VK_RETURN) {
+        PressReturn(0, k.extended);
+        return;
+    }
     const bool dropped = SendMessageW(Control("cmbOp"), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     Event event{.kind = "key", .description = std::string(k.name) + " to " + last_.focus};
-    // Up and Down in a field step it.
-    if ((k.key == VK_UP || k.key == VK_DOWN) && k.modifier == 0 && FocusIsField() && !dropped) {
+    // The step keys in a field step it, whatever modifier is held.
+    if (StepsOf(k.key) != 0 && FocusIsField() && !dropped) {
         event.kind = "step";
         event.target = last_.focus;
-        event.argument = k.key == VK_UP ? "+1" : "-1";
+        event.argument = (StepsOf(k.key) > 0 ? "+" : "") + std::to_string(StepsOf(k.key));
     }
     Do(event, [&](std::vector<INPUT>& inputs) { AddKey(inputs, k.key, k.modifier); });
+}
+
+void TMonkey::PressReturn(int repeats, bool keypad) {
+    std::string description = keypad ? "keypad Enter" : "Return";
+    if (repeats > 0) description += " held for " + std::to_string(repeats) + " repeats";
+    Do({.kind = "enter",
+        .target = last_.focus,
+        .argument = std::to_string(repeats),
+        .description = description + " to " + last_.focus},
+       [&](std::vector<INPUT>& inputs) {
+           // A held key sends its key-down again and again, then one key-up.
+           for (int i = 0; i <= repeats; ++i) inputs.push_back(KeyInput(VK_RETURN, false, keypad));
+           inputs.push_back(KeyInput(VK_RETURN, true, keypad));
+       });
+}
+
+void TMonkey::TurnWheel() {
+    // Mostly over a field or its arrows, then the list, then anywhere in the window.
+    HWND over = program_.Window();
+    const int where = Below(20);
+    if (where < 12) {
+        const std::string field = RandomField();
+        over = Below(4) == 0 ? Arrows(field) : Control(field);
+    } else if (where < 17) {
+        over = Control("cmbOp");
+    }
+    RECT r{};
+    GetClientRect(over, &r);
+    POINT point{Below(std::max<int>(1, r.right)), Below(std::max<int>(1, r.bottom))};
+    const int delta = kWheelDeltas[Below(static_cast<int>(std::size(kWheelDeltas)))];
+    const WORD modifiers[] = {0, 0, 0, VK_CONTROL, VK_SHIFT};
+    const WORD modifier = modifiers[Below(static_cast<int>(std::size(modifiers)))];
+    // The control the program finds under the pointer, as it finds it.
+    POINT inWindow = point;
+    MapWindowPoints(over, program_.Window(), &inWindow, 1);
+    const std::string under =
+        NameOf(ChildWindowFromPointEx(program_.Window(), inWindow, CWP_SKIPINVISIBLE));
+    Do({.kind = "wheel",
+        .target = under,
+        .argument = std::to_string(delta),
+        .description = std::string(modifier == VK_CONTROL ? "Ctrl+"
+                                   : modifier == VK_SHIFT ? "Shift+"
+                                                          : "") +
+                       "wheel " + std::to_string(delta) + " over " + under},
+       [&](std::vector<INPUT>& inputs) {
+           if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
+           inputs.push_back(MouseInput(over, point.x, point.y, 0));
+           inputs.push_back(WheelInput(over, point.x, point.y, delta));
+           if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
+       });
 }
 
 void TMonkey::ClickArrow(const std::string& field, bool up) {
@@ -492,10 +580,12 @@ void TMonkey::PressButton() {
                     2 + Below(std::max<int>(1, r.bottom - 4)));
        });
     if (Below(3) == 0) {
-        const bool space = Below(2) == 0;
-        Do({.kind = "key",
-            .description = std::string(space ? "Space" : "Return") + " to " + last_.focus},
-           [&](std::vector<INPUT>& inputs) { AddKey(inputs, space ? VK_SPACE : VK_RETURN); });
+        if (Below(2) == 0) {
+            Do({.kind = "key", .description = "Space to " + last_.focus},
+               [&](std::vector<INPUT>& inputs) { AddKey(inputs, VK_SPACE); });
+        } else {
+            PressReturn(Below(3) == 0 ? 1 + Below(4) : 0, Below(3) == 0);
+        }
     }
 }
 
@@ -539,6 +629,13 @@ bool TMonkey::Run(int events) {
             ClickAnywhere();
         } else if (kind < 58) {
             PickOperation();
+        } else if (kind < 64) {
+            TurnWheel();
+        } else if (kind < 70) {
+            // Return or the keypad's Enter, in a field or wherever the focus is, now and then
+            // held.
+            if (Below(2) == 0 && !ClickInto(RandomField())) continue;
+            PressReturn(Below(3) == 0 ? 1 + Below(4) : 0, Below(3) == 0);
         } else if (kind < 96) {
             PressButton();
         } else if (kind < 98) {

@@ -17,10 +17,11 @@
 namespace complexcalc::win32test {
 
 // Seeded random input into the running program through SendInput: typing, pastes, keys, the
-// arrows, the list, clicks anywhere, both buttons, the error dialog answered OK, settings
-// broadcasts and separator changes. After every event the program must have handled all of it
-// within a time limit and still answer; what it then shows goes into the record, which the
-// Linux check holds to the MPFR reading and the field rules.
+// arrows, the wheel, Return and the keypad's Enter pressed and held, the list, clicks anywhere,
+// both buttons, the error dialog answered OK, settings broadcasts and separator changes. After
+// every event the program must have handled all of it within a time limit and still answer; what it
+// then shows goes into the record, which the Linux check holds to the MPFR reading and the field
+// rules.
 class TMonkey {
   public:
     TMonkey(TProgram& program, ProbeBlock& probe, TMonkeyRecord& record, std::uint64_t seed,
@@ -62,6 +63,9 @@ class TMonkey {
     void TypeText();
     void Paste();
     void PressKey();
+    // Return, or the keypad's Enter, held for `repeats` repeats of its key-down.
+    void PressReturn(int repeats, bool keypad);
+    void TurnWheel();
     void ClickArrow(const std::string& field, bool up);
     void ClickAnywhere();
     void PickOperation();
@@ -75,7 +79,8 @@ class TMonkey {
     bool FocusIsField() const;
 
     void AddClick(std::vector<INPUT>& inputs, HWND control, int x, int y) const;
-    static void AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier = 0);
+    static void AddKey(std::vector<INPUT>& inputs, WORD key, WORD modifier = 0,
+                       bool extended = false);
 
     TProgram& program_;
     ProbeBlock& probe_;

@@ -114,6 +114,26 @@ void TProgram::ClickAt(HWND control, int x, int y) {
     Settle();
 }
 
+void TProgram::DoubleClickAt(HWND control, int x, int y) {
+    INPUT inputs[] = {MouseInput(control, x, y, 0), MouseInput(control, x, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(control, x, y, MOUSEEVENTF_LEFTUP),
+                      MouseInput(control, x, y, MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(control, x, y, MOUSEEVENTF_LEFTUP)};
+    SendInput(5, inputs, sizeof(INPUT));
+    Settle();
+}
+
+void TProgram::Wheel(HWND control, int delta, WORD modifier) {
+    RECT client{};
+    GetClientRect(control, &client);
+    if (modifier != 0) SendKey(modifier, false);
+    INPUT inputs[] = {MouseInput(control, client.right / 2, client.bottom / 2, 0),
+                      WheelInput(control, client.right / 2, client.bottom / 2, delta)};
+    SendInput(2, inputs, sizeof(INPUT));
+    if (modifier != 0) SendKey(modifier, true);
+    Settle();
+}
+
 void TProgram::RightClick(HWND control) {
     RECT client{};
     GetClientRect(control, &client);
@@ -198,6 +218,14 @@ void TProgram::Key(WORD key, WORD modifier) {
     SendKey(key, false);
     SendKey(key, true);
     if (modifier != 0) SendKey(modifier, true);
+    Settle();
+}
+
+void TProgram::HoldKey(WORD key, int repeats, bool extended) {
+    std::vector<INPUT> inputs;
+    for (int i = 0; i <= repeats; ++i) inputs.push_back(KeyInput(key, false, extended));
+    inputs.push_back(KeyInput(key, true, extended));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Settle();
 }
 

@@ -39,8 +39,15 @@ class TProgram {
     void Hover(HWND control);
     // Drags the mouse with its left button held from `fromX` to `toX` along `y` in `control`.
     void Drag(HWND control, int fromX, int toX, int y);
+    void DoubleClickAt(HWND control, int x, int y);
+    // Turns the wheel by `delta` units with the pointer over the middle of `control`, `modifier`
+    // held.
+    void Wheel(HWND control, int delta, WORD modifier = 0);
     void Type(std::wstring_view text);
     void Key(WORD key, WORD modifier = 0);
+    // Presses `key` and holds it for `repeats` repeats before it goes up: each repeat is a
+    // key-down without a key-up, as the keyboard sends while a key is held.
+    void HoldKey(WORD key, int repeats, bool extended = false);
     // Selects the whole text of a field with the keyboard and types `text` over it.
     void TypeInto(std::string_view field, std::wstring_view text);
     // Puts `text` on the clipboard, selects the whole text of a field and pastes with `key`

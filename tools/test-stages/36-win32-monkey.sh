@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The seeded monkey of the Windows program under Wine, on a virtual X server with a Wine prefix
-# of its own: random keyboard and mouse input through SendInput, pastes, the list, both buttons,
-# the error dialog answered OK, settings broadcasts and separator changes, with the program's
-# liveness checked after every event; its record is then checked on Linux against the field
-# rules and the MPFR reading of every press. A fixed seed runs in a full-stop locale, a fresh one
+# of its own: random keyboard and mouse input through SendInput, pastes, the wheel, Return and
+# the keypad's Enter pressed and held, the list, both buttons, the error dialog answered OK,
+# settings broadcasts and separator changes, with the program's liveness checked after every
+# event; its record is then checked on Linux against the field rules, the keys' and the wheel's,
+# and the MPFR reading of every press. A fixed seed runs in a full-stop locale, a fresh one
 # in a comma locale; "--seed N" runs that seed alone (an odd one in the comma locale).
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows and 35-win32.
 set -euo pipefail

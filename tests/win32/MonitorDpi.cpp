@@ -2,13 +2,13 @@
 
 namespace complexcalc::win32 {
 
-// Windows 8.1 with the window's monitor at 144 DPI and the system at 96: only the DPI of a
+// Windows 8.1 with the window's monitor at MONITOR_DPI and the system at 96: only the DPI of a
 // monitor is known, so the window must be made at that DPI through the older ways.
 NewerFunctions ResolveNewerFunctions() {
     NewerFunctions functions;
     functions.getDpiForMonitor = [](HMONITOR, int, UINT* x, UINT* y) -> HRESULT {
-        *x = 144;
-        *y = 144;
+        *x = MONITOR_DPI;
+        *y = MONITOR_DPI;
         return S_OK;
     };
     return functions;

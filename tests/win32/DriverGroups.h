@@ -1,0 +1,20 @@
+#pragma once
+
+// The driver's groups of checks that live in files of their own; DriverMain.cpp runs them by
+// name with the rest.
+namespace complexcalc::win32test {
+
+// What is selected as the focus comes into a field, shown by what typing then gives: at start,
+// after Tab and Shift+Tab, after a click; and the selection given back when the window returns.
+void EnteringFields();
+// Return and the keypad's Enter in a panel's field and in the closed list press the panel's
+// button; a held key presses once, and its repeats leave the error dialog open.
+void EnterKey();
+// The page keys, the arrows with a modifier and the wheel over the fields and the list.
+void StepsAndWheel();
+// A double-click on a result line selects its number; "Копировать" copies the selection.
+void LineSelection();
+// A window larger than the screen's work area at its DPI is made as large as the area.
+void FitOnScreen();
+
+}  // namespace complexcalc::win32test

@@ -1,0 +1,122 @@
+// The rows of tests/cases/EntryCases.h typed into the program with real input, and the
+// selection a field gets back when the window does.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "form/Layout.h"
+#include "tests/cases/EntryCases.h"
+#include "tests/win32/Check.h"
+#include "tests/win32/DriverGroups.h"
+#include "tests/win32/DriverSteps.h"
+#include "win32/Utf.h"
+
+namespace complexcalc::win32test {
+
+namespace {
+
+namespace cases = complexcalc::cases;
+
+// The control `offset` places from `field` in the tab order, around its ends.
+std::string_view Neighbour(std::string_view field, int offset) {
+    const std::vector<std::size_t> order = form::TabOrder();
+    const auto count = static_cast<int>(order.size());
+    for (int i = 0; i < count; ++i) {
+        if (form::kControls[order[i]].name != field) continue;
+        return form::kControls[order[((i + offset) % count + count) % count]].name;
+    }
+    return {};
+}
+
+// Brings the focus into the case's field as the case says; whether it got there.
+bool Enter(TProgram& p, const cases::EntryCase& c, const std::string& when) {
+    HWND field = p.Control(c.field);
+    switch (c.how) {
+        case cases::Entering::kAtStart:
+            break;  // the window has just opened
+        case cases::Entering::kTab:
+            if (!Check(TabTo(p, Neighbour(c.field, -1)), "%s: no Tab to the control before",
+                       when.c_str())) {
+                return false;
+            }
+            p.Key(VK_TAB);
+            break;
+        case cases::Entering::kBacktab:
+            if (!Check(TabTo(p, Neighbour(c.field, 1)), "%s: no Tab to the control after",
+                       when.c_str())) {
+                return false;
+            }
+            p.Key(VK_TAB, VK_SHIFT);
+            break;
+        case cases::Entering::kClickAtEnd: {
+            RECT client{};
+            GetClientRect(field, &client);
+            p.ClickAt(field, client.right - 2, client.bottom / 2);
+            const auto length = static_cast<DWORD>(SendMessageW(field, WM_GETTEXTLENGTH, 0, 0));
+            TProgram::WaitFor([&] {
+                const EditSelection now = SelectionOf(field);
+                return now.start == length && now.end == length;
+            });
+            const EditSelection caret = SelectionOf(field);
+            Check(caret.start == length && caret.end == length,
+                  "%s: a click after the text selects %lu to %lu, not the caret at %lu",
+                  when.c_str(), caret.start, caret.end, length);
+            break;
+        }
+    }
+    CheckFocus(p, c.field, when.c_str());
+    return p.Focus() == field;
+}
+
+// The window left for another one and given back: the field's selection is as it was.
+void WindowBack() {
+    TProgram p(program);
+    if (!Check(p.Started(), "the program showed no window")) return;
+    p.TypeInto("numAbs3", L"123");
+    p.Key(VK_LEFT, VK_SHIFT);
+    TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs3")).start == 2; });
+    const EditSelection before = SelectionOf(p.Control("numAbs3"));
+    Check(before.start == 2 && before.end == 3, "Shift+Left after 123 selects %lu to %lu",
+          before.start, before.end);
+    const wchar_t kClass[] = L"ComplexCalcDriverEntering";
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kClass;
+    RegisterClassW(&windowClass);
+    HWND other = CreateWindowExW(0, kClass, L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetForegroundWindow(other);
+    TProgram::WaitFor([&] { return GetForegroundWindow() == other; }, 2000);
+    p.Click(p.Window());
+    CheckFocus(p, "numAbs3", "back from another window");
+    TProgram::WaitFor([&] {
+        const EditSelection now = SelectionOf(p.Control("numAbs3"));
+        return now.start == before.start && now.end == before.end;
+    });
+    const EditSelection after = SelectionOf(p.Control("numAbs3"));
+    Check(after.start == before.start && after.end == before.end,
+          "back from another window numAbs3 selects %lu to %lu, not %lu to %lu", after.start,
+          after.end, before.start, before.end);
+    DestroyWindow(other);
+}
+
+}  // namespace
+
+void EnteringFields() {
+    for (const cases::EntryCase& c : cases::kEntryCases) {
+        if (c.decimal != decimal) continue;
+        const std::string name(c.name);
+        TProgram p(program);
+        if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+        if (!Enter(p, c, name)) continue;
+        p.Type(win32::Widen(c.typed));
+        CheckShows(p, c.field, std::string(c.shown), (name + ", typed").c_str());
+        p.Key(VK_TAB);
+        CheckShows(p, c.field, std::string(c.left), (name + ", left").c_str());
+    }
+    WindowBack();
+}
+
+}  // namespace complexcalc::win32test
