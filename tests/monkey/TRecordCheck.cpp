@@ -319,12 +319,11 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
         std::string becomes;
         const std::string& units = event.argument;
         if (units.size() == 4) {
-            const unsigned unit = std::strtoul(units.c_str(), nullptr, 16);
+            const auto unit = static_cast<char16_t>(std::strtoul(units.c_str(), nullptr, 16));
             if ((unit >= '0' && unit <= '9') || unit == '+' || unit == '-') {
                 becomes = std::string(1, static_cast<char>(unit));
             } else if (field.row->range.decimals > 0 &&
-                       (unit == '.' || unit == ',' ||
-                        std::string(1, static_cast<char>(unit)) == decimal_)) {
+                       (unit == '.' || unit == ',' || Utf8(std::u16string(1, unit)) == decimal_)) {
                 becomes = decimal_;
             }
         }
