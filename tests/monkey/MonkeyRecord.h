@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-// The record a monkey writes, the Windows program's (tests/win32/TMonkey.cpp), and the one
-// check reads (tests/monkey/MonkeyRecordCheck.cpp): a header line, one line per event, an end
-// line. Columns are separated by tabs, every text escaped (\\, \t, \n, \r, \0). Portable: no
-// toolkit, no Windows headers, so that a monkey of either system writes it with the same code.
+// The record both monkeys write, the Qt window's (tests/monkey/WindowMonkeyTest.cpp) and the
+// Windows program's (tests/win32/TMonkey.cpp), and the one check reads
+// (tests/monkey/MonkeyRecordCheck.cpp): a header line, one line per event, an end line. Columns
+// are separated by tabs, every text escaped (\\, \t, \n, \r, \0). Portable: no toolkit, no
+// Windows headers, so that both monkeys write it with the same code.
 namespace complexcalc::monkey {
 
 // The fields in the order of an event's text columns.

@@ -1,6 +1,6 @@
-// Checks the record of a monkey run, the Windows program's (tests/win32/MonkeyMain.cpp), on
-// Linux, where the MPFR reading is: every event against the field rules, every press against
-// the reading.
+// Checks the record of a monkey run, the Qt window's (tests/monkey/WindowMonkeyTest.cpp) or the
+// Windows program's (tests/win32/MonkeyMain.cpp), on Linux, where the MPFR reading is: every
+// event against the field rules, every press against the reading.
 // monkey_record_check RECORD
 #include <cstdio>
 #include <deque>
