@@ -590,8 +590,15 @@ void TMonkey::ChangeSettings() {
 }
 
 void TMonkey::ChangeSeparator() {
-    const std::string next = decimal_ == "." ? "," : ".";
-    Do({.kind = "separator", .argument = next, .description = "the separator becomes " + next},
+    // A blank among them: where it is the separator, a leading one begins the fraction.
+    static const char* const kSeparators[] = {".", ",", " "};
+    std::string next;
+    do {
+        next = kSeparators[Below(static_cast<int>(std::size(kSeparators)))];
+    } while (next == decimal_);
+    Do({.kind = "separator",
+        .argument = next,
+        .description = "the separator becomes \"" + next + "\""},
        [&](std::vector<INPUT>&) {
            DWORD_PTR result = 0;
            SendMessageTimeoutW(program_.Window(), RegisterWindowMessageW(kSetSeparatorMessage),
