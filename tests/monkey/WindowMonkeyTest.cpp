@@ -19,6 +19,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
