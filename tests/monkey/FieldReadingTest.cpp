@@ -17,6 +17,7 @@ constexpr form::FieldRange kUnlimited{-INFINITY, INFINITY, 3, 1, 0};
 constexpr form::FieldRange kModulus{0, 1000000, 3, 1, 1};
 // U+066B ARABIC DECIMAL SEPARATOR, two bytes.
 constexpr const char* kArabic = "\xD9\xAB";
+constexpr const char* kArabicIndicOne = "\xD9\xA1";
 constexpr const char* kNoBreakSpace = "\xC2\xA0";
 
 struct ReadingRow {
@@ -91,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingRow{"arabic_separator", std::string("3") + kArabic + "5", kArabic, "", 3.5},
         ReadingRow{"arabic_separator_first", std::string(kArabic) + "5", kArabic, "", 0.5},
         ReadingRow{"lone_arabic_separator", kArabic, kArabic, "", std::nullopt},
+        // U+0661, an Arabic-Indic digit, begins with the separator's first byte: no digit here.
+        ReadingRow{"arabic_indic_digit", std::string("3") + kArabicIndicOne, kArabic, "",
+                   std::nullopt},
         ReadingRow{"full_stop_with_arabic_separator", "3.5", kArabic, "", std::nullopt},
         ReadingRow{"limited_below", "-1", ".", ",", 0.0, kModulus},
         ReadingRow{"limited_above", "2e6", ".", ",", 1000000.0, kModulus}),
