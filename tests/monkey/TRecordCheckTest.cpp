@@ -37,7 +37,8 @@ class FocusLossTest : public testing::TestWithParam<RewriteRow> {};
 
 // A value halfway between two shown texts in decimal is a double a little above or below that
 // half, and only the text its exact value rounds to may be shown (the digits of the doubles
-// 2101.0095 = 2101.00950000000011641... and 1.0005 = 1.00049999999999994493... written out).
+// 2101.0095 = 2101.00950000000011641..., 0.0025 = 0.00250000000000000005204... and
+// 1.0005 = 1.00049999999999994493... written out).
 TEST_P(FocusLossTest, ShowsTheTextItsDoubleRoundsTo) {
     const RewriteRow& row = GetParam();
     TRecordCheck check(",", ".");
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, FocusLossTest,
     testing::Values(RewriteRow{"above_the_half_up", "2101,0095", "2101,010", true},
                     RewriteRow{"above_the_half_not_down", "2101,0095", "2101,009", false},
+                    RewriteRow{"above_the_half_to_odd", "0,0025", "0,003", true},
                     RewriteRow{"below_the_half_down", "1,0005", "1,000", true},
                     RewriteRow{"below_the_half_not_up", "1,0005", "1,001", false},
                     RewriteRow{"not_as_typed", "1,0005", "1,0005", false}),
