@@ -38,7 +38,11 @@ std::optional<double> ReadFieldText(std::string_view text, std::string_view deci
     if (!thousands.empty() && text.find(thousands) != std::string_view::npos) return std::nullopt;
     std::string plain;  // the number as the C library reads it
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    // Leading blanks up to one that is the separator itself, which begins the fraction instead.
+    const auto separatorAt = [&](std::size_t at) {
+        return text.substr(at, decimal.size()) == decimal;
+    };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t') && !separatorAt(i)) ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
     bool digit = false;
     bool point = false;
@@ -46,7 +50,7 @@ std::optional<double> ReadFieldText(std::string_view text, std::string_view deci
         if (IsDigit(text[i])) {
             plain += text[i++];
             digit = true;
-        } else if (!point && text.substr(i, decimal.size()) == decimal) {
+        } else if (!point && separatorAt(i)) {
             plain += '.';
             point = true;
             i += decimal.size();

@@ -16,7 +16,8 @@ std::size_t Characters(std::string_view text) noexcept;
 
 // The value a field takes from `text` with these separators, limited to its range; nullopt when
 // the text is no number (optional spaces or tabs, a sign, digits with at most one decimal
-// separator, an exponent, nothing else, and no thousands separator).
+// separator, an exponent, nothing else, and no thousands separator). A blank that is the
+// decimal separator is no leading blank: " 25" is 0.25 where the separator is a space.
 std::optional<double> ReadFieldText(std::string_view text, std::string_view decimal,
                                     std::string_view thousands, const form::FieldRange& range);
 

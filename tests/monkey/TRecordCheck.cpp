@@ -15,9 +15,8 @@ namespace complexcalc::monkey {
 
 namespace {
 
-const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
-                               "numAbs3", "numArg3", "numN",    "numK"};
-const char* const kButtons[] = {"btnRes1", "btnRes2"};
+const auto& kFields = kRecordFields;
+const auto& kButtons = kRecordButtons;
 // The longest text a field takes, in characters; a longer edit is refused whole.
 constexpr std::size_t kLongest = 1000;
 // The wheel's units of one notch.
@@ -50,18 +49,6 @@ std::string PanelButton(const std::string& name) {
         if (control == lower) return "btnRes2";
     }
     return {};
-}
-
-// How often the event pressed `button`: the record writes "x" and the number after a button
-// pressed more than once.
-int PressesOf(const std::string& pressed, const std::string& button) {
-    const std::size_t at = pressed.find(button);
-    if (at == std::string::npos) return 0;
-    const std::size_t after = at + button.size();
-    if (after < pressed.size() && pressed[after] == 'x') {
-        return std::atoi(pressed.c_str() + after + 1);
-    }
-    return 1;
 }
 
 const form::ControlRow* RowNamed(std::string_view name) {
@@ -214,8 +201,7 @@ std::string TRecordCheck::Check(const RecordEvent& event) {
         }
     }
     for (int panel = 0; panel < 2; ++panel) {
-        const bool pressed = event.pressed.find(kButtons[panel]) != std::string::npos;
-        if (pressed) {
+        if (event.presses[panel] > 0) {
             const std::string failure = CheckPress(panel, event);
             if (!failure.empty()) return std::string(kButtons[panel]) + ": " + failure;
         } else if (event.lines[panel] != lines_[panel]) {
@@ -224,7 +210,9 @@ std::string TRecordCheck::Check(const RecordEvent& event) {
         }
         lines_[panel] = event.lines[panel];
     }
-    if (event.dialog && event.pressed == "-") return "an error dialog without a press";
+    if (event.dialog && event.presses[0] + event.presses[1] == 0) {
+        return "an error dialog without a press";
+    }
     return {};
 }
 
@@ -319,12 +307,11 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
         std::string becomes;
         const std::string& units = event.argument;
         if (units.size() == 4) {
-            const unsigned unit = std::strtoul(units.c_str(), nullptr, 16);
+            const auto unit = static_cast<char16_t>(std::strtoul(units.c_str(), nullptr, 16));
             if ((unit >= '0' && unit <= '9') || unit == '+' || unit == '-') {
                 becomes = std::string(1, static_cast<char>(unit));
             } else if (field.row->range.decimals > 0 &&
-                       (unit == '.' || unit == ',' ||
-                        std::string(1, static_cast<char>(unit)) == decimal_)) {
+                       (unit == '.' || unit == ',' || Utf8(std::u16string(1, unit)) == decimal_)) {
                 becomes = decimal_;
             }
         }
@@ -416,12 +403,12 @@ std::string TRecordCheck::CheckEnter(const RecordEvent& event) const {
     // In a panel's field, its closed list or on its button Return presses that button once,
     // however long it is held; in the open list it only closes it.
     const std::string button = event.listOpen ? std::string() : PanelButton(event.target);
-    for (const char* b : kButtons) {
-        const int times = PressesOf(event.pressed, b);
-        const int expected = button == b ? 1 : 0;
-        if (times == expected) continue;
+    for (int b = 0; b < 2; ++b) {
+        const int expected = button == kButtons[b] ? 1 : 0;
+        if (event.presses[b] == expected) continue;
         return "Return held for " + event.argument + " repeats in " + event.target + " pressed " +
-               b + " " + std::to_string(times) + " times, not " + std::to_string(expected);
+               kButtons[b] + " " + std::to_string(event.presses[b]) + " times, not " +
+               std::to_string(expected);
     }
     if (!button.empty() && event.focusAfter != event.focusBefore) {
         return "Return in " + event.target + " moved the focus to " + event.focusAfter;

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "form/ControlRow.h"
-#include "tests/monkey/Win32Record.h"
+#include "tests/monkey/MonkeyRecord.h"
 #include "tests/reference/Outcomes.h"
 
 namespace complexcalc::monkey {
 
-// Holds the Windows monkey's record to the field rules and the MPFR reading, event by event. It
-// follows the values each field may hold, as seen from outside: a text that is a number is the
-// value, a text that is none keeps it, a step adds to it (an arrow, a step key, a wheel's notch
-// over it), a focus loss shows it canonically and reads it back, and so does Return in it before
-// it presses its panel's button; each press's line or error must be one the reading allows.
+// Holds a monkey's record, the Qt window's or the Windows program's, to the field rules and the
+// MPFR reading, event by event. It follows the values each field may hold, as seen from outside: a
+// text that is a number is the value, a text that is none keeps it, a step adds to it (an arrow, a
+// step key, a wheel's notch over it), a focus loss shows it canonically and reads it back, and so
+// does Return in it before it presses its panel's button; each press's line or error must be one
+// the reading allows.
 class TRecordCheck {
   public:
     TRecordCheck(const std::string& decimal, const std::string& thousands);

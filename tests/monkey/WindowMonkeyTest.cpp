@@ -1,7 +1,13 @@
-// A seeded, bounded monkey test of the calculator window: random key presses (Return and the
-// keypad's Enter, the step keys), typed and pasted texts, wheel turns over the fields and the
-// list, arrow clicks, list picks, focus changes and button presses, with the invariants checked
-// after every event. A failing run prints its seed; "--seed N" replays it.
+// A seeded, bounded monkey test of the calculator window: typed characters and pasted texts
+// (line breaks, the length limit and past it), keys (Return and the keypad's Enter, held too,
+// the step keys, editing keys and shortcuts), wheel turns over the fields, the list and
+// elsewhere, arrow clicks, list picks, clicks anywhere, button presses with the error dialog
+// answered OK, settings changes and separator changes. Every event goes into a record of the
+// Windows monkey's format (tests/monkey/MonkeyRecord.h), which monkey_record_check holds to the
+// field rules and the MPFR reading afterwards; the monkey itself checks what the record cannot
+// show: every field's value within its range after every event, no dialog left open, the window
+// active again after one, a list pick that opens the list and closes it on the picked item.
+// window_monkey_test RECORD [--seed N] [--events N]; a failing run prints its seed.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -14,17 +20,19 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "tests/reference/ComplexReading.h"
+#include "form/Layout.h"
+#include "platform/RegionalSettings.h"
+#include "tests/monkey/MonkeyRecord.h"
 #include "tests/window/WindowTestSupport.h"
 #include "window/TApplication.h"
 #include "window/TErrorDialog.h"
@@ -32,429 +40,236 @@
 using namespace complexcalc;
 using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
-using reference::Outcomes;
-using reference::Polar;
 
 namespace {
 
-const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
-                               "numAbs3", "numArg3", "numN",    "numK"};
-// The controls whose Return or Enter presses the upper panel's button; the lower's are the rest.
-const QStringList kUpperPanel = {"numAbs1", "numArg1", "numAbs2", "numArg2", "cmbOp", "btnRes1"};
+// The separators a settings change may bring: a blank one and one of two bytes among them.
+const char* const kSeparators[] = {".", ",", " ", "\xD9\xAB"};
 
-// The exact value, for telling inputs apart.
-std::string Bits(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%a", value);
+std::string Hex(char16_t unit) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(unit));
     return text;
 }
 
-// A shown real read with the C library, the regional separator turned into a full stop;
-// nullopt unless the whole text is one number.
-std::optional<double> ReadShownReal(const std::string& shown, const std::string& separator) {
-    std::string plain = shown;
-    const std::size_t at = plain.find(separator);
-    if (at != std::string::npos) plain.replace(at, separator.size(), ".");
-    if (plain.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(plain.c_str(), &end);
-    if (*end != '\0') return std::nullopt;
-    return value;
+struct KeyChoice {
+    Qt::Key key;
+    Qt::KeyboardModifiers held;
+    const char* name;
+    char typed = 0;  // the character it types, for a key that types one
+};
+
+const KeyChoice kKeys[] = {
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Up, Qt::ControlModifier, "Ctrl+Up"},
+    {Qt::Key_Down, Qt::ShiftModifier, "Shift+Down"},
+    {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
+    {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
+    {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+    {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Home, Qt::ShiftModifier, "Shift+Home"},
+    {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
+    {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+    {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+    {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+    {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+    {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"},
+    {Qt::Key_Backspace, Qt::ControlModifier, "Ctrl+Backspace"},
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_F4, Qt::NoModifier, "F4"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+    {Qt::Key_Space, Qt::NoModifier, "Space", ' '},
+    {Qt::Key_0, Qt::NoModifier, "0", '0'},
+    {Qt::Key_5, Qt::NoModifier, "5", '5'},
+    {Qt::Key_Period, Qt::NoModifier, ".", '.'},
+    {Qt::Key_Comma, Qt::NoModifier, ",", ','},
+    {Qt::Key_Minus, Qt::NoModifier, "-", '-'},
+    {Qt::Key_E, Qt::NoModifier, "e", 'e'},
+    {Qt::Key_X, Qt::NoModifier, "x", 'x'},
+};
+
+// The steps a step key adds in a field, whatever modifier is held; 0 for another key.
+int StepsOf(Qt::Key key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return 1;
+        case Qt::Key_Down:
+            return -1;
+        case Qt::Key_PageUp:
+            return 10;
+        case Qt::Key_PageDown:
+            return -10;
+        default:
+            return 0;
+    }
 }
 
-// A shown integer: an optional minus and digits, nothing else.
-std::optional<long> ReadShownInteger(const std::string& shown) {
-    if (shown.empty() || shown.find_first_not_of("-0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const long value = std::strtol(shown.c_str(), &end, 10);
-    if (*end != '\0') return std::nullopt;
-    return value;
-}
+// Wheel deltas: whole notches, several at once, and the finer ones of a touchpad.
+const int kWheelDeltas[] = {120, -120, 120, -120, 240, -360, 60, -60, 40, -40, 30, 90, -1, 119};
 
 class Monkey {
   public:
-    Monkey(std::uint64_t seed, int events)
+    Monkey(std::uint64_t seed, int events, std::FILE* record)
         : seed_(seed),
           events_(events),
           random_(seed),
           // Half of the seeds run in a comma locale that groups digits with a full stop.
           separator_(seed % 2 ? "," : "."),
-          ui_(seed % 2 ? Separators(",", ".") : Separators(".", ",")) {
-        for (const char* name : kFields) fields_.push_back(ui_.Field(name));
+          thousands_(seed % 2 ? "." : ","),
+          ui_(platform::MakeNumberSeparators(complex::DecimalSeparator(separator_), thousands_)),
+          record_(record) {
+        for (const char* name : monkey::kRecordFields) fields_.push_back(ui_.Field(name));
+        for (const form::ControlRow& row : form::kControls) {
+            names_[ui_.Find<QWidget>(row.name)] = std::string(row.name);
+        }
         list_ = ui_.Find<QComboBox>("cmbOp");
         labels_[0] = ui_.Find<QLabel>("lbRes1");
         labels_[1] = ui_.Find<QLabel>("lbRes2");
-        buttons_[0] = ui_.Button("btnRes1");
-        buttons_[1] = ui_.Button("btnRes2");
         for (int b = 0; b < 2; ++b) {
+            buttons_[b] = ui_.Button(monkey::kRecordButtons[b]);
             // Connected after the window's own handler, so this runs once the command is done.
-            QObject::connect(buttons_[b], &QPushButton::clicked, [this, b] { Pressed(b); });
-            QObject::connect(buttons_[b], &QPushButton::pressed, [this] { WatchForDialog(); });
+            QObject::connect(buttons_[b], &QPushButton::clicked, [this, b] {
+                watcher_.stop();
+                ++clicks_[b];
+            });
+            QObject::connect(buttons_[b], &QPushButton::pressed, [this] { watcher_.start(); });
         }
         watcher_.setInterval(1);
         QObject::connect(&watcher_, &QTimer::timeout, [this] { AnswerDialog(); });
+        std::fputs(
+            monkey::HeaderLine(
+                {.frontEnd = "qt", .seed = seed_, .decimal = separator_, .thousands = thousands_})
+                .c_str(),
+            record_);
     }
 
     bool Run() {
-        for (event_ = 0; event_ < events_ && failure_.empty(); ++event_) {
-            const QString before[2] = {labels_[0]->text(), labels_[1]->text()};
-            pressed_ = -1;
-            dialog_.reset();
-            expectation_ = {};
-            Act();
-            // A window manager gives the window back its activation once the dialog closes;
-            // the offscreen platform does not, and keys would reach fields without the focus.
-            if (dialog_ && !ui_.window->isActiveWindow()) {
-                ui_.window->activateWindow();
-                if (!QTest::qWaitForWindowActive(ui_.window.get()))
-                    failure_ = "the window stays inactive";
-            }
-            Check(before);
-            if (failure_.empty()) CheckExpectation();
-        }
+        while (index_ < events_ && failure_.empty()) Act();
         if (!failure_.empty()) {
-            std::fprintf(stderr, "monkey seed %llu failed at event %d (%s): %s\n",
-                         static_cast<unsigned long long>(seed_), event_ - 1, action_.c_str(),
+            std::fprintf(stderr,
+                         "monkey seed %llu failed at event %d (%s): %s\nthe events before it:\n",
+                         static_cast<unsigned long long>(seed_), index_ - 1, action_.c_str(),
                          failure_.c_str());
+            for (const std::string& e : recent_) std::fprintf(stderr, "  %s\n", e.c_str());
             return false;
         }
-        std::printf("monkey seed %llu: %d events, %d presses, %d results, %d error dialogs\n",
-                    static_cast<unsigned long long>(seed_), events_, presses_, results_, dialogs_);
+        std::fputs(monkey::EndLine(index_, presses_).c_str(), record_);
+        std::printf("monkey seed %llu: %d events, %d presses, %d error dialogs\n",
+                    static_cast<unsigned long long>(seed_), index_, presses_, dialogs_);
         return true;
     }
 
   private:
+    // What an event is to the check: its kind and the control and argument it concerns.
+    struct Event {
+        std::string kind;
+        std::string target = "-";
+        std::string argument = "-";
+        std::string description;
+    };
+
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
-
-    // Typed texts cannot hold a tab (it moves the focus); pasted ones can.
-    QString RandomText(bool pasted) {
-        static const char kAlphabet[] = "0123456789000111+-.,eE x\t";
-        // Without the terminating NUL, and without the final tab when typed: keys typed after
-        // a tab would reach a field that no longer has the focus, which no user can do.
-        const int letters = static_cast<int>(std::size(kAlphabet)) - (pasted ? 1 : 2);
-        QString text;
-        const int length = Below(9);
-        for (int i = 0; i < length; ++i) text += QChar::fromLatin1(kAlphabet[Below(letters)]);
-        return text;
-    }
-
-    TNumberField* RandomField() { return fields_[Below(static_cast<int>(fields_.size()))]; }
 
     void Act() {
         const int kind = Below(100);
-        if (kind < 20) {
-            TNumberField* field = RandomField();
-            const QString text = RandomText(false);
-            action_ =
-                "type \"" + text.toStdString() + "\" into " + field->objectName().toStdString();
-            TypeInto(field, text);
-        } else if (kind < 28) {
-            TNumberField* field = RandomField();
-            const QString text = RandomText(true);
-            action_ =
-                "paste \"" + text.toStdString() + "\" into " + field->objectName().toStdString();
-            QApplication::clipboard()->setText(text);
-            QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
-            if (Below(2)) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (kind < 46) {
-            static const Qt::Key kKeys[] = {
-                Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                Qt::Key_Right,  Qt::Key_Home,    Qt::Key_End,       Qt::Key_Tab,    Qt::Key_Backtab,
-                Qt::Key_Space,  Qt::Key_Return,  Qt::Key_Enter,     Qt::Key_0,      Qt::Key_5,
-                Qt::Key_Period, Qt::Key_Comma,   Qt::Key_Minus,     Qt::Key_E,      Qt::Key_X,
-                Qt::Key_PageUp, Qt::Key_PageDown};
-            const Qt::Key key = kKeys[Below(std::size(kKeys))];
-            QWidget* target = QApplication::focusWidget();
-            if (target == nullptr) target = ui_.window.get();
-            action_ = "key " + std::to_string(key) + " to " + FocusedControl().toStdString();
-            ExpectKey(key);
-            QTest::keyClick(target, key,
-                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        } else if (kind < 54) {
-            static const int kDeltas[] = {120, -120, 240, -240, 60, -60, 40, -40, 90, -30};
-            static const Qt::KeyboardModifier kHeld[] = {Qt::NoModifier, Qt::ControlModifier,
-                                                         Qt::ShiftModifier};
-            const int over = Below(static_cast<int>(fields_.size()) + 2);
-            QWidget* control = over < static_cast<int>(fields_.size())
-                                   ? static_cast<QWidget*>(fields_[over])
-                                   : static_cast<QWidget*>(list_);
-            const int delta = kDeltas[Below(std::size(kDeltas))];
-            const Qt::KeyboardModifier held = kHeld[Below(std::size(kHeld))];
-            action_ = "wheel " + std::to_string(delta) + " over " +
-                      control->objectName().toStdString() + " with " + std::to_string(held);
-            ExpectWheel(control, delta);
-            TurnWheel(control, delta, held);
-        } else if (kind < 62) {
-            TNumberField* field = RandomField();
-            const bool up = Below(2) == 0;
-            action_ =
-                std::string(up ? "up" : "down") + " arrow of " + field->objectName().toStdString();
-            QStyleOptionSpinBox option;
-            option.initFrom(field);
-            option.subControls = QStyle::SC_All;
-            option.buttonSymbols = field->buttonSymbols();
-            option.frame = field->hasFrame();
-            option.stepEnabled =
-                QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-            const QRect arrow = field->style()->subControlRect(
-                QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
-                field);
-            QTest::mouseClick(field, Qt::LeftButton, {}, arrow.center());
-        } else if (kind < 69) {
-            const int index = Below(4);
-            action_ = "pick item " + std::to_string(index) + " of cmbOp";
-            if (Below(2)) {
-                QTest::mouseClick(list_, Qt::LeftButton);
-                QAbstractItemView* view = list_->view();
-                if (!view->isVisible()) {
-                    failure_ = "the list did not open";
-                    return;
-                }
-                // The popup ignores a release that follows its opening at once, so the item is
-                // chosen from the keyboard.
-                QTest::keyClick(view, Qt::Key_Home);
-                for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
-                QTest::keyClick(view, Qt::Key_Return);
-                if (view->isVisible()) failure_ = "the list stayed open";
-                if (list_->currentIndex() != index) failure_ = "the picked item is not selected";
-            } else {
-                list_->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(list_, index < 2 ? Qt::Key_Up : Qt::Key_Down);
-            }
+        if (kind < 16) {
+            TypeText();
+        } else if (kind < 24) {
+            Paste();
+        } else if (kind < 40) {
+            PressKey(kKeys[Below(static_cast<int>(std::size(kKeys)))]);
+        } else if (kind < 48) {
+            ClickArrow(RandomField(), Below(2) == 0);
+        } else if (kind < 51) {
+            ClickAnywhere();
+        } else if (kind < 57) {
+            PickOperation();
+        } else if (kind < 65) {
+            TurnWheelSomewhere();
+        } else if (kind < 71) {
+            // Return or the keypad's Enter, in a field or wherever the focus is, now and then
+            // held.
+            if (Below(2) == 0 && !ClickInto(RandomField())) return;
+            PressReturn(Below(3) == 0, Below(3) == 0 ? 1 + Below(4) : 0);
         } else if (kind < 76) {
-            TNumberField* field = RandomField();
-            action_ = "click into " + field->objectName().toStdString();
-            QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
+            ClickInto(RandomField());
+        } else if (kind < 96) {
+            PressButton();
+        } else if (kind < 98) {
+            ChangeSettings();
         } else {
-            const int b = Below(2);
-            action_ = "press " + buttons_[b]->objectName().toStdString();
-            QTest::mouseClick(buttons_[b], Qt::LeftButton);
+            ChangeSeparator();
         }
     }
 
-    // What a key does to the control with the focus, checked once it is handled: Return or Enter
-    // in a field or the list presses that panel's button and leaves the focus there, a field's
-    // whole text selected; a step key steps the focused field by its steps.
-    void ExpectKey(Qt::Key key) {
-        expectation_ = {};
-        expectation_.focused = FocusedControl();
-        auto* field = qobject_cast<TNumberField*>(
-            ui_.window->findChild<QWidget*>(expectation_.focused, Qt::FindDirectChildrenOnly));
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // In the list's open popup Return picks the item, as it always did.
-            if (expectation_.focused.isEmpty() || QApplication::activePopupWidget()) return;
-            expectation_.press = kUpperPanel.contains(expectation_.focused) ? 0 : 1;
-            expectation_.wholeSelected = field;
-            return;
+    // One event: its input given, the dialog it opened answered, the invariants checked and the
+    // record written; false once the run has failed.
+    bool Do(const Event& event, const std::function<void()>& input) {
+        if (!failure_.empty()) return false;
+        monkey::RecordEvent record{.index = index_,
+                                   .kind = event.kind,
+                                   .target = event.target,
+                                   .argument = event.argument,
+                                   .listOpen = ListOpen(),
+                                   .focusBefore = Focus(),
+                                   .description = event.description};
+        if (TNumberField* field = FocusedField()) {
+            const QLineEdit* edit = field->findChild<QLineEdit*>();
+            const int start =
+                edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            record.selectionStart = static_cast<std::size_t>(start);
+            record.selectionEnd =
+                static_cast<std::size_t>(edit->hasSelectedText() ? edit->selectionEnd() : start);
         }
-        const int steps = key == Qt::Key_Up         ? 1
-                          : key == Qt::Key_Down     ? -1
-                          : key == Qt::Key_PageUp   ? 10
-                          : key == Qt::Key_PageDown ? -10
-                                                    : 0;
-        if (field == nullptr || steps == 0) return;
-        expectation_.field = field;
-        expectation_.value = Stepped(field, steps);
-    }
-
-    // A wheel turn over a field or the list: the whole notches of what has been turned over it
-    // since the wheel was last over another control, each a step or the neighbouring operation;
-    // the focus stays where it is.
-    void ExpectWheel(QWidget* control, int delta) {
-        expectation_ = {};
-        expectation_.focused = FocusedControl();
-        expectation_.keepsFocus = true;
-        // While the list's popup is open (Space opens it), Qt gives the window no wheel.
-        if (QApplication::activePopupWidget() != nullptr) {
-            if (auto* field = qobject_cast<TNumberField*>(control)) {
-                expectation_.field = field;
-                expectation_.value = field->Value();
-                expectation_.text = FieldText(field);
-            } else {
-                expectation_.operation = list_->currentIndex();
-            }
-            return;
-        }
-        if (control != wheeled_) wheelUnits_ = 0;
-        wheeled_ = control;
-        wheelUnits_ += delta;
-        const int notches = wheelUnits_ / 120;
-        wheelUnits_ -= notches * 120;
-        if (auto* field = qobject_cast<TNumberField*>(control)) {
-            expectation_.field = field;
-            expectation_.value = notches == 0 ? field->Value() : Stepped(field, notches);
-            expectation_.text = notches == 0 ? std::optional(FieldText(field)) : std::nullopt;
-            return;
-        }
-        expectation_.operation = std::clamp(list_->currentIndex() - notches, 0, 3);
-    }
-
-    // The value after `steps` steps of the field, limited to its range.
-    static double Stepped(TNumberField* field, int steps) {
-        const double sum = field->Value() + steps * field->Step();
-        return std::clamp(sum, field->Minimum(), field->Maximum());
-    }
-
-    // Half a unit in the shown last place, and the rounding of that difference: a value halfway
-    // between two shown texts (2101.0095 shown as "2101,010") is at this distance from both.
-    static double HalfLastPlace(int decimals, double shown) {
-        return 0.5 * std::pow(10.0, -decimals) + 4 * DBL_EPSILON * std::max(1.0, std::fabs(shown));
-    }
-
-    // Whether the field shows its value as a step or a focus loss writes it: the value to the
-    // field's decimals, and nothing else.
-    bool ShowsItsValue(TNumberField* field) {
-        const std::string shown = FieldText(field).toStdString();
-        if (field->Decimals() == 0) {
-            const std::optional<long> integer = ReadShownInteger(shown);
-            return integer && *integer == field->IntValue() && std::to_string(*integer) == shown;
-        }
-        const std::size_t at = shown.find(separator_);
-        const std::optional<double> real = ReadShownReal(shown, separator_);
-        return real && at != std::string::npos &&
-               shown.size() - at - separator_.size() ==
-                   static_cast<std::size_t>(field->Decimals()) &&
-               std::fabs(*real - field->Value()) <= HalfLastPlace(field->Decimals(), *real);
-    }
-
-    void CheckExpectation() {
-        const Expectation& e = expectation_;
-        if (e.keepsFocus && FocusedControl() != e.focused) {
-            failure_ = "the focus moved from " + e.focused.toStdString() + " to " +
-                       FocusedControl().toStdString();
-            return;
-        }
-        if (e.press) {
-            if (pressed_ != *e.press) {
-                failure_ = "Return in " + e.focused.toStdString() + " pressed " +
-                           (pressed_ < 0 ? std::string("nothing")
-                                         : buttons_[pressed_]->objectName().toStdString());
-                return;
-            }
-            if (FocusedControl() != e.focused) {
-                failure_ = "Return moved the focus to " + FocusedControl().toStdString();
-                return;
+        action_ = event.description;
+        recent_.push_back(std::to_string(index_) + " " + event.description);
+        if (recent_.size() > 25) recent_.pop_front();
+        clicks_[0] = clicks_[1] = 0;
+        dialog_.reset();
+        input();
+        // What the platform answers to the input, a change of the active window among it,
+        // belongs to this event, not to the next one.
+        QCoreApplication::processEvents();
+        // A window manager gives the window back its activation once the dialog or the list's
+        // popup closes; the offscreen platform does not, and keys would reach no control.
+        if (QApplication::activeWindow() != ui_.window.get() &&
+            QApplication::activePopupWidget() == nullptr &&
+            QApplication::activeModalWidget() == nullptr) {
+            ui_.window->activateWindow();
+            if (!QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == ui_.window.get(); })) {
+                failure_ = "the window stays inactive";
             }
         }
-        if (e.wholeSelected) {
-            auto* edit = QApplication::focusWidget()->findChild<QLineEdit*>();
-            if (edit == nullptr || edit->selectedText() != edit->text()) {
-                failure_ = "after Return the field's text is not selected whole";
-                return;
-            }
+        CheckInvariants();
+        record.focusAfter = Focus();
+        record.decimal = separator_;
+        record.operation = list_->currentIndex();
+        for (int b = 0; b < 2; ++b) {
+            record.presses[b] = clicks_[b];
+            if (clicks_[b] > 0) ++presses_;
+            record.lines[b] = labels_[b]->text().toStdString();
         }
-        if (e.field) {
-            TNumberField* field = *e.field;
-            const double tolerance = 1e-9 * std::max(1.0, std::fabs(e.value));
-            if (!(std::fabs(field->Value() - e.value) <= tolerance)) {
-                failure_ = field->objectName().toStdString() + " holds " + Bits(field->Value()) +
-                           " after the step, not " + Bits(e.value);
-                return;
-            }
-            if (e.text ? FieldText(field) != *e.text : !ShowsItsValue(field)) {
-                failure_ = field->objectName().toStdString() + " shows \"" +
-                           FieldText(field).toStdString() + "\" after the step";
-                return;
-            }
-        }
-        if (e.operation && list_->currentIndex() != *e.operation) {
-            failure_ = "the wheel picked item " + std::to_string(list_->currentIndex()) + ", not " +
-                       std::to_string(*e.operation);
-        }
+        record.dialog = dialog_;
+        for (TNumberField* field : fields_) record.texts.push_back(FieldText(field).toStdString());
+        std::fputs(monkey::EventLine(record).c_str(), record_);
+        ++index_;
+        return failure_.empty();
     }
 
-    // Answers OK whenever the error dialog opens during a press.
-    void WatchForDialog() { watcher_.start(); }
-
-    void AnswerDialog() {
-        auto* box = qobject_cast<TErrorDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        watcher_.stop();
-        dialog_ = box->text().toStdString();
-        ++dialogs_;
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
-    // A real field's value as the command reads it, checked against what the field shows: the
-    // shown text is the value to the field's decimals (an arrow step may leave more digits).
-    std::optional<double> RealOf(TNumberField* field) {
-        const double value = field->Value();
-        const std::optional<double> shown =
-            ReadShownReal(FieldText(field).toStdString(), separator_);
-        const double halfUnit = 0.5 * std::pow(10.0, -field->Decimals());
-        if (!shown || !(std::fabs(*shown - value) <= halfUnit * (1 + 1e-9))) {
-            failure_ = field->objectName().toStdString() + " shows \"" +
-                       FieldText(field).toStdString() + "\" for the value " + Bits(value);
-            return std::nullopt;
-        }
-        return value;
-    }
-
-    // An integer field's value, read from its text, which is the value itself.
-    std::optional<std::int32_t> IntegerOf(TNumberField* field) {
-        const std::optional<long> shown = ReadShownInteger(FieldText(field).toStdString());
-        if (!shown || *shown != field->IntValue()) {
-            failure_ = field->objectName().toStdString() + " shows \"" +
-                       FieldText(field).toStdString() + "\" for the integer " +
-                       std::to_string(field->IntValue());
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(*shown);
-    }
-
-    // The lines (or errors) that the reading allows for the inputs the fields hold.
-    void Pressed(int b) {
-        watcher_.stop();
-        pressed_ = b;
-        ++presses_;
-        Outcomes<Polar> results;
-        if (b == 0) {
-            std::optional<double> values[4];
-            for (int i = 0; i < 4; ++i) {
-                values[i] = RealOf(fields_[i]);
-                if (!values[i]) return;
-            }
-            const Polar A{*values[0], *values[1]};
-            const Polar B{*values[2], *values[3]};
-            const int op = list_->currentIndex();
-            inputs_ = "1 " + std::to_string(op);
-            for (const auto& value : values) inputs_ += " " + Bits(*value);
-            switch (op) {
-                case 0:
-                    results = reference::AddReading(A, B);
-                    break;
-                case 1:
-                    results = reference::SubtractReading(A, B);
-                    break;
-                case 2:
-                    results = reference::MultiplyReading(A, B);
-                    break;
-                case 3:
-                    results = reference::DivideReading(A, B);
-                    break;
-                default:
-                    failure_ = "the list has no item selected";
-                    return;
-            }
-            zeroDivisor_ = op == 3 && *values[2] == 0;
-            zeroDividend_ = *values[0] == 0;
-        } else {
-            const std::optional<double> abs = RealOf(fields_[4]);
-            const std::optional<double> arg = RealOf(fields_[5]);
-            const std::optional<std::int32_t> N = IntegerOf(fields_[6]);
-            const std::optional<std::int32_t> K = IntegerOf(fields_[7]);
-            if (!abs || !arg || !N || !K) return;
-            results = reference::RootReading({*abs, *arg}, *N, *K);
-            inputs_ = "2 " + Bits(*abs) + " " + Bits(*arg) + " " + std::to_string(*N) + " " +
-                      std::to_string(*K);
-        }
-        expected_ = reference::LineReading(results, separator_);
-    }
-
-    void Check(const QString (&before)[2]) {
+    // What holds after every event, whatever it was.
+    void CheckInvariants() {
         if (!failure_.empty()) return;
         for (TNumberField* field : fields_) {
             const double value = field->Value();
@@ -469,84 +284,367 @@ class Monkey {
                 return;
             }
         }
-        if (QApplication::activeModalWidget() != nullptr) {
-            failure_ = "a dialog is still open";
+        if (QApplication::activeModalWidget() != nullptr) failure_ = "a dialog is still open";
+    }
+
+    // The control a widget belongs to, by the record's names.
+    std::string NameOf(const QWidget* widget) const {
+        for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+            if (w == ui_.window.get()) return "window";
+            if (qobject_cast<const TErrorDialog*>(w) != nullptr) return "dialog";
+            if (const auto found = names_.find(w); found != names_.end()) return found->second;
+        }
+        return widget == nullptr ? "-" : "other";
+    }
+
+    std::string Focus() const { return NameOf(QApplication::focusWidget()); }
+
+    TNumberField* FocusedField() const {
+        for (TNumberField* field : fields_) {
+            if (NameOf(QApplication::focusWidget()) == field->objectName().toStdString()) {
+                return field;
+            }
+        }
+        return nullptr;
+    }
+
+    // Where the window system's key goes: into the open list while it is open, else to the
+    // widget with the focus.
+    QWidget* KeyTarget() const {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : ui_.window.get();
+    }
+
+    // A click as the window system delivers it, to the window at the pointer: Qt finds the
+    // control there, closes an open list first and gives the focus, as it does a user's click.
+    static void Click(QWidget* control, QPoint at) {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+    }
+
+    bool ListOpen() const { return list_->view()->isVisible(); }
+
+    TNumberField* RandomField() { return fields_[Below(static_cast<int>(fields_.size()))]; }
+
+    void AnswerDialog() {
+        auto* box = qobject_cast<TErrorDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        watcher_.stop();
+        dialog_ = box->text().toStdString();
+        ++dialogs_;
+        // OK by the keyboard or the mouse; Cancel ends the program by design.
+        if (Below(2) == 0) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            Click(box->OkButton(), box->OkButton()->rect().center());
+        }
+    }
+
+    bool ClickInto(TNumberField* field) {
+        auto* edit = field->findChild<QLineEdit*>();
+        const int x = 1 + Below(std::max(1, edit->width() - 2));
+        return Do({.kind = "click",
+                   .description = "click into " + field->objectName().toStdString() + " at " +
+                                  std::to_string(x)},
+                  [&] { Click(edit, QPoint(x, edit->height() / 2)); });
+    }
+
+    // One character typed wherever the focus is.
+    void TypeCharacter(char c) {
+        const std::string focus = Focus();
+        const std::string hex = Hex(static_cast<char16_t>(c));
+        Do({.kind = "type",
+            .target = FocusedField() != nullptr ? focus : "-",
+            .argument = hex,
+            .description = "type U+" + hex + " into " + focus},
+           [&] { QTest::keyClick(KeyTarget(), c); });
+    }
+
+    void TypeText() {
+        // Mostly what a number is made of; then what a field refuses. No tab: it moves the focus.
+        static const char kAlphabet[] = "0123456789000111+-.,eE x";
+        if (Below(10) < 7 && !ClickInto(RandomField())) return;
+        if (Below(2) == 0) PressKey({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"});
+        const int length = 1 + Below(8);
+        for (int i = 0; i < length && failure_.empty(); ++i) {
+            TypeCharacter(kAlphabet[Below(static_cast<int>(std::size(kAlphabet)) - 1)]);
+        }
+    }
+
+    QString RandomPasteText() {
+        static const char kAlphabet[] = "0123456789000111+-.,eE x\t";
+        const auto random = [&](int length) {
+            QString text;
+            for (int i = 0; i < length; ++i) {
+                text +=
+                    QChar::fromLatin1(kAlphabet[Below(static_cast<int>(std::size(kAlphabet)) - 1)]);
+            }
+            return text;
+        };
+        const auto digits = [&](int length) {
+            QString text;
+            for (int i = 0; i < length; ++i) text += QChar(u'0' + Below(10));
+            return text;
+        };
+        switch (Below(12)) {
+            case 0:
+                return {};
+            case 1:  // the whole length a field takes, and one past it
+                return digits(1000 + Below(2));
+            case 2:
+                return digits(999 + Below(3));
+            case 3:  // a character of two units counts once
+                return digits(999) + QString::fromUtf8("\xF0\x9F\x98\x80");
+            case 4:
+                return digits(50000);
+            case 5:
+                return random(1 + Below(4)) + "\r\n" + random(1 + Below(4));
+            case 6:
+                return random(1 + Below(4)) + "\n" + random(1 + Below(4));
+            case 7:  // an empty first line
+                return QString(Below(2) ? "\r\n" : "\n") + random(1 + Below(4));
+            case 8:
+                return random(1 + Below(4)) + "\r";
+            default:
+                return random(Below(10));
+        }
+    }
+
+    void Paste() {
+        QApplication::clipboard()->setText(RandomPasteText());
+        if (Below(4) != 0 && !ClickInto(RandomField())) return;
+        const int select = Below(3);
+        if (select == 1) {
+            PressKey({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"});
+        } else if (select == 2) {
+            Do({.kind = "key", .description = "Home, Shift+End to " + Focus()}, [&] {
+                QTest::keyClick(KeyTarget(), Qt::Key_Home);
+                QTest::keyClick(KeyTarget(), Qt::Key_End, Qt::ShiftModifier);
+            });
+        }
+        PressKey(Below(4) == 0 ? KeyChoice{Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"}
+                               : KeyChoice{Qt::Key_V, Qt::ControlModifier, "Ctrl+V"});
+    }
+
+    void PressKey(const KeyChoice& k) {
+        if (k.typed != 0) {
+            TypeCharacter(k.typed);
             return;
         }
-        if (dialog_ && pressed_ < 0) {
-            failure_ = "a dialog without a press";
+        if (k.key == Qt::Key_Return || k.key == Qt::Key_Enter) {
+            PressReturn(k.key == Qt::Key_Enter, 0);
             return;
         }
-        for (int b = 0; b < 2; ++b) {
-            const std::string now = labels_[b]->text().toStdString();
-            if (b != pressed_) {
-                if (labels_[b]->text() != before[b]) failure_ = "a label changed without its press";
-                continue;
-            }
-            if (!dialog_) {
-                ++results_;
-                if (!expected_.Has(now)) {
-                    failure_ = "shows \"" + now + "\", the reading " + expected_.Describe();
-                }
-                if (now.find("Nan") != std::string::npos || now.find("Inf") != std::string::npos) {
-                    failure_ = "a non-finite number in " + now;
-                }
-                auto [seen, added] = lines_.emplace(inputs_, now);
-                if (!added && seen->second != now) failure_ = "the same inputs, another line";
-                continue;
-            }
-            // With the window's ranges only a zero divisor fails, and the dividend picks the error.
-            const std::string error = dialog_->substr(0, dialog_->find(".\r\n"));
-            if (b == 1) failure_ = "the root failed: " + error;
-            if (b == 0 && !zeroDivisor_) failure_ = "an error without a zero divisor: " + error;
-            const char* expected =
-                zeroDividend_ ? "Invalid floating point operation" : "Division by zero";
-            if (b == 0 && error != expected) failure_ = "wrong error " + error;
-            if (!expected_.HasError(error)) {
-                failure_ = "the error \"" + error + "\", the reading " + expected_.Describe();
-            }
-            if (labels_[b]->text() != before[b]) failure_ = "a failed press changed the label";
+        const bool field = FocusedField() != nullptr;
+        Event event{.kind = "key", .description = std::string(k.name) + " to " + Focus()};
+        // The step keys in a field step it, whatever modifier is held.
+        if (StepsOf(k.key) != 0 && field) {
+            event.kind = "step";
+            event.target = Focus();
+            event.argument = (StepsOf(k.key) > 0 ? "+" : "") + std::to_string(StepsOf(k.key));
         }
+        const bool paste = (k.key == Qt::Key_V && k.held == Qt::ControlModifier) ||
+                           (k.key == Qt::Key_Insert && k.held == Qt::ShiftModifier);
+        if (paste) {
+            const std::string text = QApplication::clipboard()->text().toStdString();
+            event.kind = "paste";
+            event.target = field ? Focus() : "-";
+            event.argument = text;
+            event.description += " of " + std::to_string(text.size()) + " bytes \"" +
+                                 monkey::Escaped(text.substr(0, 40)) + "\"";
+        }
+        Do(event, [&] { QTest::keyClick(KeyTarget(), k.key, k.held); });
+    }
+
+    // Return, or the keypad's Enter, held for `repeats` repeats of its press.
+    void PressReturn(bool keypad, int repeats) {
+        const Qt::Key key = keypad ? Qt::Key_Enter : Qt::Key_Return;
+        const Qt::KeyboardModifiers held = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        std::string description = keypad ? "keypad Enter" : "Return";
+        if (repeats > 0) description += " held for " + std::to_string(repeats) + " repeats";
+        Do({.kind = "enter",
+            .target = Focus(),
+            .argument = std::to_string(repeats),
+            .description = description + " to " + Focus()},
+           [&] {
+               QTest::simulateEvent(KeyTarget(), true, key, held, "\r", false);
+               for (int i = 0; i < repeats; ++i) {
+                   QTest::simulateEvent(KeyTarget(), true, key, held, "\r", true);
+               }
+               QTest::simulateEvent(KeyTarget(), false, key, held, "\r", false);
+           });
+    }
+
+    void TurnWheelSomewhere() {
+        // Mostly over a field, then the list, then a label, over which it does nothing.
+        static const char* const kLabels[] = {"lbRes1", "lbRes2", "Label1", "Label8"};
+        QWidget* control = nullptr;
+        const int where = Below(20);
+        if (where < 13) {
+            control = RandomField();
+        } else if (where < 18) {
+            control = list_;
+        } else {
+            control = ui_.Find<QWidget>(kLabels[Below(static_cast<int>(std::size(kLabels)))]);
+        }
+        static const Qt::KeyboardModifier kHeld[] = {Qt::NoModifier, Qt::NoModifier,
+                                                     Qt::ControlModifier, Qt::ShiftModifier};
+        const int delta = kWheelDeltas[Below(static_cast<int>(std::size(kWheelDeltas)))];
+        const Qt::KeyboardModifier held = kHeld[Below(static_cast<int>(std::size(kHeld)))];
+        // The control under the pointer, where TurnWheel delivers the turn.
+        QWidget* window = ui_.window.get();
+        const std::string under =
+            NameOf(window->childAt(control->mapTo(window, control->rect().center())));
+        Do({.kind = "wheel",
+            .target = under,
+            .argument = std::to_string(delta),
+            .description = std::string(held == Qt::ControlModifier ? "Ctrl+"
+                                       : held == Qt::ShiftModifier ? "Shift+"
+                                                                   : "") +
+                           "wheel " + std::to_string(delta) + " over " + under},
+           [&] { TurnWheel(control, delta, held); });
+    }
+
+    void ClickArrow(TNumberField* field, bool up) {
+        QStyleOptionSpinBox option;
+        option.initFrom(field);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = field->buttonSymbols();
+        option.frame = field->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect arrow = field->style()->subControlRect(
+            QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, field);
+        const std::string name = field->objectName().toStdString();
+        Do({.kind = "step",
+            .target = name,
+            .argument = up ? "+1" : "-1",
+            .description = std::string(up ? "up" : "down") + " arrow of " + name},
+           [&] { Click(field, arrow.center()); });
+    }
+
+    void ClickAnywhere() {
+        QWidget* window = ui_.window.get();
+        const QPoint point(Below(window->width()), Below(window->height()));
+        QWidget* hit = window->childAt(point);
+        // A field's arrows are ClickArrow's: only its text takes a click here.
+        for (TNumberField* field : fields_) {
+            if (hit != nullptr && field->isAncestorOf(hit) &&
+                qobject_cast<QLineEdit*>(hit) == nullptr) {
+                return;
+            }
+            if (hit == field) return;
+        }
+        Do({.kind = "click",
+            .description = "click at " + std::to_string(point.x()) + "," +
+                           std::to_string(point.y()) + " (" + NameOf(hit) + ")"},
+           [&] { Click(window, point); });
+    }
+
+    void PickOperation() {
+        const int index = Below(4);
+        if (Below(2) == 0) {
+            if (!ListOpen() && !Do({.kind = "click", .description = "click on cmbOp"},
+                                   [&] { Click(list_, list_->rect().center()); })) {
+                return;
+            }
+            if (!ListOpen()) {
+                failure_ = "the list did not open";
+                return;
+            }
+            // The popup ignores a release that follows its opening at once, so the item is
+            // chosen from the keyboard.
+            QAbstractItemView* view = list_->view();
+            Do({.kind = "key", .description = "Home and Down to item " + std::to_string(index)},
+               [&] {
+                   QTest::keyClick(view, Qt::Key_Home);
+                   for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
+               });
+            Do({.kind = "enter",
+                .target = Focus(),
+                .argument = "0",
+                .description = "Return in the open list"},
+               [&] { QTest::keyClick(view, Qt::Key_Return); });
+            if (!failure_.empty()) return;
+            if (ListOpen()) failure_ = "the list stayed open";
+            if (list_->currentIndex() != index) failure_ = "the picked item is not selected";
+            return;
+        }
+        if (!Do({.kind = "focus", .description = "the focus to cmbOp"},
+                [&] { list_->setFocus(Qt::TabFocusReason); })) {
+            return;
+        }
+        PressKey(index < 2 ? KeyChoice{Qt::Key_Up, Qt::NoModifier, "Up"}
+                           : KeyChoice{Qt::Key_Down, Qt::NoModifier, "Down"});
+    }
+
+    void PressButton() {
+        const int b = Below(2);
+        QPushButton* button = buttons_[b];
+        const QPoint at(2 + Below(std::max(1, button->width() - 4)),
+                        2 + Below(std::max(1, button->height() - 4)));
+        if (!Do({.kind = "click", .description = "click on " + button->objectName().toStdString()},
+                [&] { Click(button, at); })) {
+            return;
+        }
+        if (Below(3) != 0) return;
+        if (Below(2) == 0) {
+            Do({.kind = "key", .description = "Space to " + Focus()},
+               [&] { QTest::keyClick(KeyTarget(), Qt::Key_Space); });
+        } else {
+            PressReturn(Below(3) == 0, Below(3) == 0 ? 1 + Below(4) : 0);
+        }
+    }
+
+    void SendSettingsChange() {
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(ui_.window.get(), &change);
+    }
+
+    void ChangeSettings() {
+        Do({.kind = "settings", .description = "a settings change, the separators as they were"},
+           [&] { SendSettingsChange(); });
+    }
+
+    void ChangeSeparator() {
+        std::string next;
+        do {
+            next = kSeparators[Below(static_cast<int>(std::size(kSeparators)))];
+        } while (next == separator_);
+        Do({.kind = "separator",
+            .argument = next,
+            .description = "the separator becomes \"" + next + "\""},
+           [&] {
+               separator_ = next;
+               ui_.settings.separators =
+                   platform::MakeNumberSeparators(complex::DecimalSeparator(next), thousands_);
+               SendSettingsChange();
+           });
     }
 
     std::uint64_t seed_;
     int events_;
-    int event_ = 0;
     std::mt19937_64 random_;
     std::string separator_;
+    std::string thousands_;
     WindowUnderTest ui_;
+    std::FILE* record_;
     std::vector<TNumberField*> fields_;
+    std::map<const QWidget*, std::string> names_;
     QComboBox* list_;
     QLabel* labels_[2];
     QPushButton* buttons_[2];
+    QTimer watcher_;
 
-    // What the event must have done, besides the invariants that hold after every event.
-    struct Expectation {
-        QString focused;                     // the control with the focus before it
-        bool keepsFocus = false;             // and after it
-        std::optional<int> press;            // the panel whose button it pressed
-        bool wholeSelected = false;          // the focused field's text selected whole
-        std::optional<TNumberField*> field;  // the field it stepped, to `value`
-        double value = 0;
-        std::optional<QString> text;   // the field's text, when no whole notch rewrote it
-        std::optional<int> operation;  // the item the wheel left selected in the list
-    };
-
+    int index_ = 0;
     std::string action_;
     std::string failure_;
-    Expectation expectation_;
-    QWidget* wheeled_ = nullptr;  // the control the wheel was last turned over
-    int wheelUnits_ = 0;          // what is left of a notch over it
-    int pressed_ = -1;
-    QTimer watcher_;
+    std::deque<std::string> recent_;
+    int clicks_[2] = {0, 0};  // of each button, during the event
     std::optional<std::string> dialog_;
-    Outcomes<std::string> expected_;
-    std::string inputs_;
-    bool zeroDivisor_ = false;
-    bool zeroDividend_ = false;
-    std::map<std::string, std::string> lines_;
     int presses_ = 0;
-    int results_ = 0;
     int dialogs_ = 0;
 };
 
@@ -554,12 +652,22 @@ class Monkey {
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: window_monkey_test RECORD [--seed N] [--events N]\n", stderr);
+        return 2;
+    }
     std::uint64_t seed = 20261216;
     int events = 20000;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 2; i + 1 < argc; i += 2) {
         if (qstrcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
         if (qstrcmp(argv[i], "--events") == 0) events = std::atoi(argv[i + 1]);
     }
-    Monkey monkey(seed, events);
-    return monkey.Run() ? 0 : 1;
+    std::FILE* record = std::fopen(argv[1], "wb");
+    if (record == nullptr) {
+        std::fprintf(stderr, "the record %s could not be written\n", argv[1]);
+        return 1;
+    }
+    const bool passed = Monkey(seed, events, record).Run();
+    std::fclose(record);
+    return passed ? 0 : 1;
 }

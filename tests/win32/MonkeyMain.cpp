@@ -1,6 +1,6 @@
 // The seeded monkey of the Windows program: random real input into the running program, checked
 // for its liveness after every event; what it shows is written to a record that the Linux check
-// (tests/monkey/Win32RecordCheck.cpp) holds to the MPFR reading and the field rules.
+// (tests/monkey/MonkeyRecordCheck.cpp) holds to the MPFR reading and the field rules.
 // win32_monkey PROGRAM DECIMAL RECORD [--seed N] [--events N]
 #include <windows.h>
 
@@ -59,7 +59,8 @@ int wmain(int argc, wchar_t** argv) {
         std::puts("monkey: the probe could not be loaded into the program");
         return 1;
     }
-    TMonkeyRecord record(argv[3], seed, decimal, Thousands());
+    TMonkeyRecord record(
+        argv[3], {.frontEnd = "win32", .seed = seed, .decimal = decimal, .thousands = Thousands()});
     if (!record.Opened()) {
         std::puts("monkey: the record could not be written");
         return 1;

@@ -13,10 +13,8 @@ namespace complexcalc::win32test {
 
 namespace {
 
-// The fields in the order of the record's text columns.
-const char* const kFields[] = {"numAbs1", "numArg1", "numAbs2", "numArg2",
-                               "numAbs3", "numArg3", "numN",    "numK"};
-const char* const kButtons[] = {"btnRes1", "btnRes2"};
+const auto& kFields = monkey::kRecordFields;
+const auto& kButtons = monkey::kRecordButtons;
 const char* const kLines[] = {"lbRes1", "lbRes2"};
 
 // Far beyond what the program needs for one event under Wine; only a hung program takes it.
@@ -259,36 +257,26 @@ bool TMonkey::Do(Event event, const std::function<void(std::vector<INPUT>&)>& in
         return false;
     }
     const Snapshot after = Read();
-    // Each button that was pressed, "x" and the number of its presses after it when it was
-    // pressed more than once.
-    std::string pressed;
+    monkey::RecordEvent record{.index = index_,
+                               .kind = event.kind,
+                               .target = event.target,
+                               .argument = event.argument,
+                               .selectionStart = start,
+                               .selectionEnd = end,
+                               .listOpen = dropped,
+                               .focusBefore = before.focus,
+                               .focusAfter = after.focus,
+                               .decimal = decimal_,
+                               .operation = after.operation,
+                               .lines = {after.lines[0], after.lines[1]},
+                               .texts = after.texts,
+                               .description = event.description};
     for (int b = 0; b < 2; ++b) {
-        const LONG times = probe_.clicks[form::RowOf(kButtons[b])] - clicks[b];
-        if (times == 0) continue;
-        if (!pressed.empty()) pressed += "+";
-        pressed += kButtons[b];
-        if (times > 1) pressed += "x" + std::to_string(times);
-        ++presses_;
+        record.presses[b] = static_cast<int>(probe_.clicks[form::RowOf(kButtons[b])] - clicks[b]);
+        if (record.presses[b] > 0) ++presses_;
     }
-    std::vector<std::string> columns = {"E",
-                                        std::to_string(index_),
-                                        event.kind,
-                                        event.target,
-                                        event.argument,
-                                        std::to_string(start),
-                                        std::to_string(end),
-                                        dropped ? "1" : "0",
-                                        before.focus,
-                                        after.focus,
-                                        decimal_,
-                                        std::to_string(after.operation),
-                                        pressed.empty() ? "-" : pressed,
-                                        dialogText,
-                                        after.lines[0],
-                                        after.lines[1]};
-    for (const std::string& text : after.texts) columns.push_back(text);
-    columns.push_back(event.description);
-    record_.Write(columns);
+    if (dialogText != "-") record.dialog = dialogText;
+    record_.Write(record);
     last_ = after;
     ++index_;
     return true;
@@ -416,7 +404,7 @@ void TMonkey::Paste() {
         .target = FocusIsField() ? last_.focus : "-",
         .argument = win32::Narrow(text),
         .description = std::string(insert ? "Shift+Insert" : "Ctrl+V") + " of " +
-                       std::to_string(text.size()) + " units \"" + TMonkeyRecord::Escape(shown) +
+                       std::to_string(text.size()) + " units \"" + monkey::Escaped(shown) +
                        "\" into " + last_.focus},
        [&](std::vector<INPUT>& inputs) {
            if (insert) {
@@ -602,8 +590,15 @@ void TMonkey::ChangeSettings() {
 }
 
 void TMonkey::ChangeSeparator() {
-    const std::string next = decimal_ == "." ? "," : ".";
-    Do({.kind = "separator", .argument = next, .description = "the separator becomes " + next},
+    // A blank among them: where it is the separator, a leading one begins the fraction.
+    static const char* const kSeparators[] = {".", ",", " "};
+    std::string next;
+    do {
+        next = kSeparators[Below(static_cast<int>(std::size(kSeparators)))];
+    } while (next == decimal_);
+    Do({.kind = "separator",
+        .argument = next,
+        .description = "the separator becomes \"" + next + "\""},
        [&](std::vector<INPUT>&) {
            DWORD_PTR result = 0;
            SendMessageTimeoutW(program_.Window(), RegisterWindowMessageW(kSetSeparatorMessage),

@@ -2,28 +2,28 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
+
+#include "tests/monkey/MonkeyRecord.h"
 
 namespace complexcalc::win32test {
 
-// The record of a monkey run that the Linux check reads: a header line, then one line per
-// event, its columns separated by tabs, every text escaped (\\, \t, \n, \r, \0).
+// The file of a monkey run's record, in the format the Qt monkey writes too
+// (tests/monkey/MonkeyRecord.h), which the Linux check reads.
 class TMonkeyRecord {
   public:
-    TMonkeyRecord(const std::wstring& path, unsigned long long seed, const std::string& decimal,
-                  const std::string& thousands);
+    TMonkeyRecord(const std::wstring& path, const monkey::RecordHeader& header);
     ~TMonkeyRecord();
     TMonkeyRecord(const TMonkeyRecord&) = delete;
     TMonkeyRecord& operator=(const TMonkeyRecord&) = delete;
 
     bool Opened() const noexcept { return file_ != nullptr; }
-    void Write(const std::vector<std::string>& columns);
+    void Write(const monkey::RecordEvent& event);
     // The record ends with this line, so that a run cut short is never taken for a whole one.
     void Close(int events, int presses);
 
-    static std::string Escape(const std::string& text);
-
   private:
+    void Put(const std::string& line);
+
     std::FILE* file_ = nullptr;
 };
 

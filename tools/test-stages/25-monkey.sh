@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The monkey test of the window, under AddressSanitizer and UndefinedBehaviorSanitizer:
-# 20,000 random events with a fixed seed in a full-stop locale, then 20,000 with a fresh
-# seed in a comma locale; every result line is checked against the MPFR reading of the
-# formulas, every Return or Enter in a field or the list against its panel's press, every step
-# key and wheel turn against the steps it makes, and the wheel never moves the focus. A failure prints its seed and the command that replays it; a pass prints one line.
+# 20,000 random events with a fixed seed in a full-stop locale, then 20,000 with a fresh seed in
+# a comma locale, separator changes (a blank and a two-byte one among them) in both. The monkey
+# checks its invariants after every event and writes each event to a record, which the check of
+# the Windows monkey's record (monkey_record_check) then holds to the field rules: every typed
+# character and paste, every field canonical after losing the focus, every step key, arrow and
+# wheel notch, Return's press, and every line or error dialog as the MPFR reading allows. A
+# failure prints its seed and the command that replays it; "--seed N" runs that seed alone (an
+# odd one in the comma locale). A pass prints one line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
@@ -15,24 +19,36 @@ ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev libgtest-dev libmp
 # The sanitizer stage's tree: built already when that stage ran first.
 mkdir -p build-asan
 quietly build-asan/monkey-configure.log configure_sanitizer_tree
-quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" --target window_monkey_test
+quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" \
+  --target window_monkey_test monkey_record_check
 monkey=build-asan/tests/monkey/window_monkey_test
+check=build-asan/tests/monkey/monkey_record_check
 
 export QT_QPA_PLATFORM=offscreen
 source tools/lib/sanitizer-options.sh
-fresh=$(fresh_seed)
+seeds=(20261216 "$(fresh_seed)")
+if [ "${1:-}" = --seed ] && [ -n "${2:-}" ]; then seeds=("$2"); fi
 status=0
-summaries=()
-for seed in 20261216 "$fresh"; do
+summaries=""
+for seed in "${seeds[@]}"; do
   log="build-asan/monkey-seed-$seed.log"
-  if ! timeout 900 "$monkey" --seed "$seed" >"$log" 2>&1; then
+  record="build-asan/monkey-seed-$seed.record"
+  replay="bash tools/test-stages/25-monkey.sh --seed $seed"
+  if ! timeout 900 "$monkey" "$record" --seed "$seed" >"$log" 2>&1; then
     # The offscreen platform's notes about what it cannot do are noise here.
     grep -v -e '^This plugin does not support' -e '^QStandardPaths:' "$log" | tail -n 40 >&2
-    echo "monkey seed $seed failed; replay: QT_QPA_PLATFORM=offscreen $monkey --seed $seed" >&2
+    echo "monkey seed $seed failed; replay: $replay" \
+      "(or QT_QPA_PLATFORM=offscreen $monkey $record --seed $seed)" >&2
     status=1
     continue
   fi
-  summaries+=("$(grep '^monkey seed' "$log")")
+  if ! "$check" "$record" >"$log.check" 2>&1; then
+    tail -n 40 "$log.check" >&2
+    echo "the record of monkey seed $seed failed its check; replay: $replay (or $check $record)" >&2
+    status=1
+    continue
+  fi
+  summaries+="$(tail -n 1 "$log.check"); "
 done
 [ "$status" -eq 0 ] || fail "a monkey run failed: its seed and the command that replays it are above"
-passed "every line and error as the MPFR reading allows, every Return, step and wheel turn as the window's rules say; ${summaries[0]}; ${summaries[1]}"
+passed "the monkey's invariants after every event, and its record as the field rules and the MPFR reading allow: ${summaries%; }"

@@ -23,8 +23,8 @@ mkdir -p "$out" build
 quietly "$out/monkey-build.log" bash tools/build-windows.sh win32_monkey_tests
 # Configured again: a tree configured before the check existed has no rule for it.
 quietly build/monkey-configure.log cmake -S . -B build
-quietly build/win32-monkey-check-build.log cmake --build build -j"$(nproc)" --target win32_monkey_check
-check=build/tests/monkey/win32_monkey_check
+quietly build/monkey-record-check-build.log cmake --build build -j"$(nproc)" --target monkey_record_check
+check=build/tests/monkey/monkey_record_check
 
 ensure_locales de_DE || fail "no comma locale to run the program in"
 
