@@ -35,6 +35,7 @@
 #include "tests/win32/TClipboardHold.h"
 #include "tests/win32/TProgram.h"
 #include "tests/win32/TWinEventRecorder.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/Utf.h"
 #include "win32/resources/resource.h"
 
@@ -556,14 +557,10 @@ std::string ShownToolTip(TProgram& p, int milliseconds) {
     std::string shown;
     TProgram::WaitFor(
         [&] {
-            for (HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr); tip != nullptr;
-                 tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(tip, &owner);
-                if (owner == p.ProcessId() && IsWindowVisible(tip)) {
-                    shown = TProgram::Text(tip);
-                    if (!shown.empty()) return true;
-                }
+            for (HWND tip :
+                 TopLevelWindows({.process = p.ProcessId(), .className = TOOLTIPS_CLASSW})) {
+                shown = TProgram::Text(tip);
+                if (!shown.empty()) return true;
             }
             return false;
         },

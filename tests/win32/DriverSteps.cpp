@@ -6,6 +6,7 @@
 
 #include "form/Layout.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/TopLevelWindows.h"
 
 namespace complexcalc::win32test {
 
@@ -76,10 +77,8 @@ HWND WaitForMenu(TProgram& p) {
     HWND menu = nullptr;
     TProgram::WaitFor(
         [&] {
-            menu = FindWindowW(L"#32768", nullptr);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(menu, &owner);
-            return menu != nullptr && IsWindowVisible(menu) && owner == p.ProcessId();
+            menu = FirstTopLevel({.process = p.ProcessId(), .className = L"#32768"});
+            return menu != nullptr;
         },
         2000);
     return menu;
@@ -101,24 +100,8 @@ bool TabTo(TProgram& p, std::string_view name) {
 
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p) {
-    struct Count {
-        DWORD process;
-        int dialogs;
-    } count{p.ProcessId(), 0};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* c = reinterpret_cast<Count*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == c->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                ++c->dialogs;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.dialogs;
+    return static_cast<int>(
+        TopLevelWindows({.process = p.ProcessId(), .className = L"#32770"}).size());
 }
 
 // a / b with b's modulus 0; the dialog that opens, or nullptr.

@@ -25,6 +25,7 @@
 
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
 #include "win32/Utf.h"
 
@@ -129,32 +130,16 @@ HWND RunBox(HWND page) {
 
 // The calculator's window, in whatever process shows it.
 HWND CalculatorWindow() {
-    return FindWindowW(complexcalc::win32::kWindowClass, nullptr);
+    return FirstTopLevel({.className = complexcalc::win32::kWindowClass});
 }
 
 // The visible top-level dialog titled `caption`, in any process, since an uninstaller goes on
 // in a copy of itself: a message box when `messageBox`, else the pages.
 HWND FindDialog(const std::string& caption, bool messageBox) {
-    struct Search {
-        const std::string& caption;
-        bool messageBox;
-        HWND found;
-    } search{caption, messageBox, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) &&
-                (GetDlgItem(window, kMessageText) != nullptr) == s->messageBox &&
-                Trimmed(window) == s->caption) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstTopLevel({.className = L"#32770", .matches = [&](HWND window) {
+                              return (GetDlgItem(window, kMessageText) != nullptr) == messageBox &&
+                                     Trimmed(window) == caption;
+                          }});
 }
 
 HWND WaitForDialog(const std::string& caption, bool messageBox, int milliseconds) {
