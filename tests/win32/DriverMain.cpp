@@ -27,6 +27,7 @@
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
+#include "tests/win32/ControlFonts.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/HostileSettings.h"
@@ -528,19 +529,18 @@ void OlderWindows() {
           "the frame is %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld", olderFrame.left,
           olderFrame.top, olderFrame.right, olderFrame.bottom, newerFrame.left, newerFrame.top,
           newerFrame.right, newerFrame.bottom);
+    const TControlFonts newerFonts(newer);
+    const TControlFonts olderFonts(older);
+    Check(newerFonts.Read() && olderFonts.Read(), "the controls' fonts could not be read");
     for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
         const RECT a = newer.Bounds(newer.Control(row.name));
         const RECT b = older.Bounds(older.Control(row.name));
         Check(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld",
               static_cast<int>(row.name.size()), row.name.data(), b.left, b.top, b.right, b.bottom,
               a.left, a.top, a.right, a.bottom);
-        const auto font = [](HWND control) { return SendMessageW(control, WM_GETFONT, 0, 0); };
-        LOGFONTW newerFont{}, olderFont{};
-        GetObjectW(reinterpret_cast<HFONT>(font(newer.Control(row.name))), sizeof newerFont,
-                   &newerFont);
-        GetObjectW(reinterpret_cast<HFONT>(font(older.Control(row.name))), sizeof olderFont,
-                   &olderFont);
-        Check(newerFont.lfHeight == olderFont.lfHeight &&
+        const LOGFONTW newerFont = newerFonts.Of(newer.Control(row.name));
+        const LOGFONTW olderFont = olderFonts.Of(older.Control(row.name));
+        Check(newerFont.lfHeight != 0 && newerFont.lfHeight == olderFont.lfHeight &&
                   std::wstring_view(newerFont.lfFaceName) == olderFont.lfFaceName,
               "%.*s has the font %ls of %ld, not %ls of %ld", static_cast<int>(row.name.size()),
               row.name.data(), olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName,

@@ -6,6 +6,7 @@
 
 #include "form/Layout.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/ControlFonts.h"
 #include "tests/win32/TopLevelWindows.h"
 
 namespace complexcalc::win32test {
@@ -84,14 +85,6 @@ HWND WaitForMenu(TProgram& p) {
     return menu;
 }
 
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    return font.lfHeight;
-}
-
 // Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
 bool TabTo(TProgram& p, std::string_view name) {
     for (int i = 0; i < 12 && p.Focus() != p.Control(name); ++i) p.Key(VK_TAB);
@@ -143,6 +136,9 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
             return true;
         },
         5000);
+    const TControlFonts before(at96);
+    const TControlFonts after(p);
+    Check(before.Read() && after.Read(), "%s: the controls' fonts could not be read", when);
     for (const form::ControlRow& row : form::kControls) {
         const RECT r = p.Bounds(p.Control(row.name));
         const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
@@ -150,11 +146,11 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
               static_cast<int>(row.name.size()), row.name.data(), dpi, r.left, r.top, r.right,
               r.bottom, a.right, a.bottom);
         // At 144 DPI at least 1.4 times as high, at 192 DPI 1.87 times, whole pixels.
-        const LONG before = FontHeight(at96.Control(row.name));
-        const LONG after = FontHeight(p.Control(row.name));
-        Check(std::abs(after) >= std::abs(before) * dpi * 14 / (96 * 15),
+        const LONG at96Height = before.HeightOf(at96.Control(row.name));
+        const LONG height = after.HeightOf(p.Control(row.name));
+        Check(at96Height != 0 && std::abs(height) >= std::abs(at96Height) * dpi * 14 / (96 * 15),
               "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when,
-              static_cast<int>(row.name.size()), row.name.data(), after, dpi, before);
+              static_cast<int>(row.name.size()), row.name.data(), height, dpi, at96Height);
     }
 }
 

@@ -50,8 +50,6 @@ void ClearClipboard();
 HWND WaitForMenu(TProgram& p);
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p);
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control);
 // Every control of `p` at its designed place scaled to `dpi`, and every font grown with it
 // against the same control at 96 DPI in `at96`.
 void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when);
