@@ -24,6 +24,7 @@
 #include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
 #include "tests/cases/FieldCases.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
@@ -95,8 +96,8 @@ void Operations() {
         Select(p, c.operation);
         HWND result = p.Control("lbRes1");
         p.Click(p.Control("btnRes1"));
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes1 shows \"%s\"",
+        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), c.line); }, 3000);
+        Check(cases::LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes1 shows \"%s\"",
               static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
         const RECT r = p.Bounds(result);
         Check(r.left == 312 && r.top == 80 && r.right - r.left > 1, "lbRes1 at %ld,%ld, %ld wide",
@@ -116,8 +117,8 @@ void Roots() {
         }
         HWND result = p.Control("lbRes2");
         p.Click(p.Control("btnRes2"));
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes2 shows \"%s\"",
+        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), c.line); }, 3000);
+        Check(cases::LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes2 shows \"%s\"",
               static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
         CheckShows(p, "numN", std::string(c.degreeShown), "after the root");
         Check(TProgram::Text(p.Control("lbRes1")).empty(), "the lower button changed lbRes1");
@@ -223,7 +224,7 @@ void FieldRules() {
     p.Click(p.Control("btnRes2"));
     CheckShows(p, "numK", "2", "2.5 after the press");
     const std::string line = TProgram::Text(p.Control("lbRes2"));
-    Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
+    Check(cases::LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
           "root 2.5 of 4 shows \"%s\"", line.c_str());
 
     // A paste of several lines gives its first, which the edit can show, by Ctrl+V, Shift+Insert
@@ -420,8 +421,8 @@ void SettingsChangeWhileTyping() {
                  reinterpret_cast<LPARAM>(&end));
     Check(start == 3 && end == 3, "the caret after typing on is at %lu to %lu, not 3", start, end);
     p.Click(p.Control("btnRes2"));
-    Check(LineMatches(TProgram::Text(p.Control("lbRes2")),
-                      "= " + Local("11.0905365064094") + "*(cos(0) + sin(0))"),
+    Check(cases::LineMatches(TProgram::Text(p.Control("lbRes2")),
+                             "= " + Local("11.0905365064094") + "*(cos(0) + sin(0))"),
           "the root of 123: \"%s\"", TProgram::Text(p.Control("lbRes2")).c_str());
 }
 

@@ -39,15 +39,6 @@ void CheckShows(TProgram& p, std::string_view name, const std::string& expected,
           static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
 }
 
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected) {
-    if (!expected.empty() && expected.front() == '=') {
-        return shown.size() > expected.size() && shown.ends_with(expected) &&
-               shown[shown.size() - expected.size() - 1] == ' ';
-    }
-    return shown == expected;
-}
-
 void Select(TProgram& p, int index) {
     // The list opens on a click; the arrow keys move its selection and Return takes it.
     HWND list = p.Control("cmbOp");

@@ -26,9 +26,6 @@ bool Shows(HWND control, const std::string& expected);
 void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when);
 void CheckFocus(TProgram& p, std::string_view name, const char* when);
 
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected);
-
 // Picks the operation `index` in the list by the mouse and the keyboard; the list keeps the
 // focus.
 void Select(TProgram& p, int index);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/cases/EnterCases.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
@@ -71,9 +72,9 @@ void RunEnterCase(const cases::EnterCase& c) {
         Check(TProgram::Text(line).empty(), "%s: the failed press shows \"%s\"", name.c_str(),
               TProgram::Text(line).c_str());
     } else {
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(line), c.line); });
-        Check(LineMatches(TProgram::Text(line), c.line), "%s: the line is \"%s\"", name.c_str(),
-              TProgram::Text(line).c_str());
+        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), c.line); });
+        Check(cases::LineMatches(TProgram::Text(line), c.line), "%s: the line is \"%s\"",
+              name.c_str(), TProgram::Text(line).c_str());
         CheckOnePress(events, c.repeats, name);
         Check(p.WaitForDialog(200) == nullptr, "%s: an error dialog opened", name.c_str());
     }
