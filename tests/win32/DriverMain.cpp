@@ -17,11 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
 #include "tests/cases/FieldCases.h"
 #include "tests/cases/LineMatches.h"
@@ -29,6 +31,7 @@
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
 #include "tests/win32/ControlFonts.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/HostileSettings.h"
@@ -47,81 +50,65 @@ namespace cases = complexcalc::cases;
 
 namespace {
 
-void StartState() {
+// A panel of the window as the examples of its command fill it: the fields in the order of the
+// cases' inputs, its button and its line, and the other panel's line.
+struct CommandPanel {
+    const char* fields[4];
+    const char* button;
+    const char* line;
+    const char* otherLine;
+};
+
+constexpr CommandPanel kOperationPanel{
+    {"numAbs1", "numArg1", "numAbs2", "numArg2"}, "btnRes1", "lbRes1", "lbRes2"};
+constexpr CommandPanel kRootPanel{
+    {"numAbs3", "numArg3", "numN", "numK"}, "btnRes2", "lbRes2", "lbRes1"};
+
+// One example of a command in a fresh program: its inputs typed into the panel's fields (an
+// empty one keeps the start text), the operation picked where the panel has the list, the
+// button clicked. The line shows the case's line at its designed place, grown to it, and the
+// other panel's line stays empty; `then` checks what else the case says.
+void RunCommandCase(const CommandPanel& panel, std::string_view name,
+                    const std::string_view (&inputs)[4], std::optional<int> operation,
+                    std::string_view expected,
+                    const std::function<void(TProgram&)>& then = nullptr) {
+    const int n = static_cast<int>(name.size());
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
-    Check(TProgram::Text(p.Window()) == "Калькулятор комплексных чисел", "caption \"%s\"",
-          TProgram::Text(p.Window()).c_str());
-    RECT client{};
-    GetClientRect(p.Window(), &client);
-    POINT origin{0, 0};
-    ClientToScreen(p.Window(), &origin);
-    Check(client.right == 706 && client.bottom == 245, "client area %ld x %ld", client.right,
-          client.bottom);
-    Check(origin.x == 270 && origin.y == 366, "client area at %ld,%ld", origin.x, origin.y);
-    for (const char* name : {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
-        CheckShows(p, name, Local("0.000"), "at start");
+    if (!Check(p.Started(), "%.*s: the program showed no window", n, name.data())) return;
+    for (int i = 0; i < 4; ++i) {
+        if (!inputs[i].empty()) p.TypeInto(panel.fields[i], Widen(inputs[i]));
     }
-    CheckShows(p, "numN", "2", "at start");
-    CheckShows(p, "numK", "0", "at start");
-    Check(SendMessageW(p.Control("cmbOp"), CB_GETCURSEL, 0, 0) == 0,
-          "an operation other than + selected");
-    CheckShows(p, "cmbOp", "+", "at start");
-    for (const char* name : {"lbRes1", "lbRes2"}) {
-        const RECT r = p.Bounds(p.Control(name));
-        Check(TProgram::Text(p.Control(name)).empty() && r.right - r.left == 1 &&
-                  r.bottom - r.top == 1,
-              "%s is \"%s\", %ld x %ld", name, TProgram::Text(p.Control(name)).c_str(),
-              r.right - r.left, r.bottom - r.top);
-    }
-    // Every control at its designed place (labels and the list keep their left and top).
-    for (const auto& row : complexcalc::form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        Check(r.left == row.bounds.left && r.top == row.bounds.top, "%.*s at %ld,%ld",
-              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top);
-    }
-    PostMessageW(p.Window(), WM_CLOSE, 0, 0);
-    Check(p.WaitForExit() == 0, "closing the window does not end the program with exit code 0");
+    if (operation) Select(p, *operation);
+    HWND result = p.Control(panel.line);
+    p.Click(p.Control(panel.button));
+    TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), expected); }, 3000);
+    Check(cases::LineMatches(TProgram::Text(result), expected), "%.*s: %s shows \"%s\"", n,
+          name.data(), panel.line, TProgram::Text(result).c_str());
+    const cases::DesignedControl& designed = Designed(panel.line);
+    const RECT r = p.Bounds(result);
+    Check(r.left == designed.left && r.top == designed.top && r.right - r.left > designed.width,
+          "%.*s: %s at %ld,%ld, %ld wide", n, name.data(), panel.line, r.left, r.top,
+          r.right - r.left);
+    Check(TProgram::Text(p.Control(panel.otherLine)).empty(), "%.*s: %s changed %s", n, name.data(),
+          panel.button, panel.otherLine);
+    if (then) then(p);
 }
 
 void Operations() {
     for (const cases::OperationCase& c : cases::kOperationCases) {
-        if (c.decimal != decimal) continue;
-        TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
-        const char* names[] = {"numAbs1", "numArg1", "numAbs2", "numArg2"};
-        for (int i = 0; i < 4; ++i) {
-            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
+        if (c.decimal == decimal) {
+            RunCommandCase(kOperationPanel, c.name, c.inputs, c.operation, c.line);
         }
-        Select(p, c.operation);
-        HWND result = p.Control("lbRes1");
-        p.Click(p.Control("btnRes1"));
-        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(cases::LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes1 shows \"%s\"",
-              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
-        const RECT r = p.Bounds(result);
-        Check(r.left == 312 && r.top == 80 && r.right - r.left > 1, "lbRes1 at %ld,%ld, %ld wide",
-              r.left, r.top, r.right - r.left);
-        Check(TProgram::Text(p.Control("lbRes2")).empty(), "the upper button changed lbRes2");
     }
 }
 
 void Roots() {
     if (decimal != ".") return;
     for (const cases::RootCase& c : cases::kRootCases) {
-        TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
-        const char* names[] = {"numAbs3", "numArg3", "numN", "numK"};
-        for (int i = 0; i < 4; ++i) {
-            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
-        }
-        HWND result = p.Control("lbRes2");
-        p.Click(p.Control("btnRes2"));
-        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(cases::LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes2 shows \"%s\"",
-              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
-        CheckShows(p, "numN", std::string(c.degreeShown), "after the root");
-        Check(TProgram::Text(p.Control("lbRes1")).empty(), "the lower button changed lbRes1");
+        RunCommandCase(kRootPanel, c.name, c.inputs, std::nullopt, c.line, [&](TProgram& p) {
+            CheckShows(p, "numN", std::string(c.degreeShown),
+                       (std::string(c.name) + ", after the root").c_str());
+        });
     }
 }
 
@@ -270,18 +257,26 @@ void FieldRules() {
 void Keyboard() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
-    const char* order[] = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",   "btnRes1",
-                           "numAbs3", "numArg3", "numN",    "numK",    "btnRes2", "numAbs1"};
-    p.Click(p.Control("numAbs1"));
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    // The designed order, and from its last stop round to its first.
+    std::vector<std::string_view> order = DesignedTabOrder();
+    if (!Check(order.size() > 1, "%d controls in the tab order", static_cast<int>(order.size()))) {
+        return;
+    }
+    order.push_back(order.front());
+    p.Click(p.Control(order.front()));
+    for (std::size_t i = 1; i < order.size(); ++i) {
         p.Key(VK_TAB);
         TProgram::WaitFor([&] { return p.Focus() == p.Control(order[i]); }, 2000);
-        Check(p.Focus() == p.Control(order[i]), "Tab after %s does not reach %s", order[i - 1],
-              order[i]);
+        Check(p.Focus() == p.Control(order[i]), "Tab after %.*s does not reach %.*s",
+              static_cast<int>(order[i - 1].size()), order[i - 1].data(),
+              static_cast<int>(order[i].size()), order[i].data());
     }
+    const std::string_view last = order[order.size() - 2];
     p.Key(VK_TAB, VK_SHIFT);
-    TProgram::WaitFor([&] { return p.Focus() == p.Control("btnRes2"); }, 2000);
-    Check(p.Focus() == p.Control("btnRes2"), "Shift+Tab from numAbs1 does not reach btnRes2");
+    TProgram::WaitFor([&] { return p.Focus() == p.Control(last); }, 2000);
+    Check(p.Focus() == p.Control(last), "Shift+Tab from %.*s does not reach %.*s",
+          static_cast<int>(order.front().size()), order.front().data(),
+          static_cast<int>(last.size()), last.data());
     // Return on a focused button presses it, as Space does.
     p.Key(VK_RETURN);
     Check(Shows(p.Control("lbRes2"), "0+0i = 0*(cos(0) + sin(0))"), "Return on btnRes2: \"%s\"",
@@ -533,19 +528,18 @@ void OlderWindows() {
     const TControlFonts newerFonts(newer);
     const TControlFonts olderFonts(older);
     Check(newerFonts.Read() && olderFonts.Read(), "the controls' fonts could not be read");
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const RECT a = newer.Bounds(newer.Control(row.name));
-        const RECT b = older.Bounds(older.Control(row.name));
-        Check(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld",
-              static_cast<int>(row.name.size()), row.name.data(), b.left, b.top, b.right, b.bottom,
-              a.left, a.top, a.right, a.bottom);
-        const LOGFONTW newerFont = newerFonts.Of(newer.Control(row.name));
-        const LOGFONTW olderFont = olderFonts.Of(older.Control(row.name));
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const int n = static_cast<int>(c.name.size());
+        const RECT a = newer.Bounds(newer.Control(c.name));
+        const RECT b = older.Bounds(older.Control(c.name));
+        Check(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld", n,
+              c.name.data(), b.left, b.top, b.right, b.bottom, a.left, a.top, a.right, a.bottom);
+        const LOGFONTW newerFont = newerFonts.Of(newer.Control(c.name));
+        const LOGFONTW olderFont = olderFonts.Of(older.Control(c.name));
         Check(newerFont.lfHeight != 0 && newerFont.lfHeight == olderFont.lfHeight &&
                   std::wstring_view(newerFont.lfFaceName) == olderFont.lfFaceName,
-              "%.*s has the font %ls of %ld, not %ls of %ld", static_cast<int>(row.name.size()),
-              row.name.data(), olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName,
-              newerFont.lfHeight);
+              "%.*s has the font %ls of %ld, not %ls of %ld", n, c.name.data(),
+              olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName, newerFont.lfHeight);
     }
     older.TypeInto("numAbs3", L"4");
     older.Click(older.Control("btnRes2"));
@@ -595,7 +589,9 @@ void CutText() {
 void CheckClientAt144(TProgram& p, const char* when) {
     RECT client{};
     GetClientRect(p.Window(), &client);
-    Check(client.right >= MulDiv(706, 144, 96) - 2 && client.bottom >= MulDiv(245, 144, 96) - 2,
+    const cases::DesignedWindow& designed = cases::kDesignedWindow;
+    Check(client.right >= MulDiv(designed.clientWidth, 144, 96) - 2 &&
+              client.bottom >= MulDiv(designed.clientHeight, 144, 96) - 2,
           "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
 }
 
@@ -628,70 +624,73 @@ void MonitorDpi() {
 
 // The role a screen reader announces for each kind of control: a result line is a read-only
 // text, which can be selected.
-long RoleOf(complexcalc::form::ControlKind kind) {
-    using complexcalc::form::ControlKind;
+long RoleOf(cases::Kind kind) {
     switch (kind) {
-        case ControlKind::label:
+        case cases::Kind::kLabel:
             return ROLE_SYSTEM_STATICTEXT;
-        case ControlKind::resultLabel:
-        case ControlKind::realField:
-        case ControlKind::integerField:
+        case cases::Kind::kResultLabel:
+        case cases::Kind::kRealField:
+        case cases::Kind::kIntegerField:
             return ROLE_SYSTEM_TEXT;
-        case ControlKind::list:
+        case cases::Kind::kList:
             return ROLE_SYSTEM_COMBOBOX;
-        case ControlKind::button:
+        case cases::Kind::kButton:
             return ROLE_SYSTEM_PUSHBUTTON;
     }
     return 0;
 }
 
-// What a screen reader reads of every control from outside the program: the layout's name and
+// What a screen reader reads of every control from outside the program: the designed name and
 // description, the role of its kind, a field's value.
 void AccessibleControls() {
-    using complexcalc::form::ControlKind;
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const std::string_view n = row.name;
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const std::string_view n = c.name;
         const int length = static_cast<int>(n.size());
         HWND control = p.Control(n);
         const AccessibleReading read = ReadAccessible(control);
         if (!Check(read.found, "%.*s has no accessible object", length, n.data())) continue;
         // Without a name of its own a control is named by its text: a label's caption; a result
         // line has none yet.
-        std::string name(row.accessibleName);
-        if (name.empty()) name = row.caption;
+        std::string name(c.accessibleName);
+        if (name.empty()) name = c.caption;
         Check(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
               read.name.c_str(), name.c_str());
-        Check(read.description == row.accessibleDescription,
+        Check(read.description == c.accessibleDescription,
               "%.*s is described as \"%s\", not \"%.*s\"", length, n.data(),
-              read.description.c_str(), static_cast<int>(row.accessibleDescription.size()),
-              row.accessibleDescription.data());
-        Check(read.role == RoleOf(row.kind), "%.*s has the role \"%s\", not \"%s\"", length,
-              n.data(), RoleText(read.role).c_str(), RoleText(RoleOf(row.kind)).c_str());
-        const bool field =
-            row.kind == ControlKind::realField || row.kind == ControlKind::integerField;
-        if (field || row.kind == ControlKind::resultLabel) {
-            Check(read.value == TProgram::Text(control), "%.*s has the value \"%s\", not \"%s\"",
-                  length, n.data(), read.value.c_str(), TProgram::Text(control).c_str());
+              read.description.c_str(), static_cast<int>(c.accessibleDescription.size()),
+              c.accessibleDescription.data());
+        Check(read.role == RoleOf(c.kind), "%.*s has the role \"%s\", not \"%s\"", length, n.data(),
+              RoleText(read.role).c_str(), RoleText(RoleOf(c.kind)).c_str());
+        if (ShowsNumbers(c)) {
+            const bool field = IsField(c);
+            const std::string expected = field ? StartText(c) : std::string();
+            Check(read.value == expected, "%.*s has the value \"%s\", not \"%s\"", length, n.data(),
+                  read.value.c_str(), expected.c_str());
             Check(((read.state & STATE_SYSTEM_READONLY) != 0) == !field, "%.*s is %sread-only",
                   length, n.data(), field ? "" : "not ");
         }
         // The labels and lines stay out of the tab order.
         const bool tabStop = (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0;
-        Check(tabStop == (row.tabOrder != complexcalc::form::ControlRow::kNoTabStop),
-              "%.*s is %sa tab stop", length, n.data(), tabStop ? "" : "not ");
+        Check(tabStop == (c.tabOrder != cases::kNoTab), "%.*s is %sa tab stop", length, n.data(),
+              tabStop ? "" : "not ");
     }
     // A field's value is what the user typed; the list keeps its name, its value follows its
     // selection.
     p.TypeInto("numArg2", Widen(Local("-2.5")));
     const std::string typed = ReadAccessible(p.Control("numArg2")).value;
     Check(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
+    const cases::DesignedControl& list = Designed("cmbOp");
+    const std::vector<std::string_view> items = DesignedItems(list);
+    if (!Check(items.size() > 2, "cmbOp has %d items", static_cast<int>(items.size()))) return;
     Select(p, 2);
-    const AccessibleReading list = ReadAccessible(p.Control("cmbOp"));
-    Check(list.name == "Операция" && list.value == "*" && list.description == "Бинарные операции",
-          "cmbOp with * selected reads \"%s\", \"%s\", \"%s\"", list.name.c_str(),
-          list.value.c_str(), list.description.c_str());
+    const AccessibleReading read = ReadAccessible(p.Control("cmbOp"));
+    Check(read.name == list.accessibleName && read.value == items[2] &&
+              read.description == list.accessibleDescription,
+          "cmbOp with %.*s selected reads \"%s\", \"%s\", \"%s\"",
+          static_cast<int>(items[2].size()), items[2].data(), read.name.c_str(), read.value.c_str(),
+          read.description.c_str());
 }
 
 // Each press announces its panel's line once, a repeated one again, while the button keeps the
@@ -761,13 +760,6 @@ void ScreenReader() {
     CoUninitialize();
 }
 
-// Whether a row of the layout is a field or a result line, whose texts the program writes.
-bool ShowsNumbers(const complexcalc::form::ControlRow& row) {
-    using complexcalc::form::ControlKind;
-    return row.kind == ControlKind::realField || row.kind == ControlKind::integerField ||
-           row.kind == ControlKind::resultLabel;
-}
-
 // Each hostile regional setting, set in the program's process and announced: the program reads
 // the settings again, keeps running, and a value typed, left and computed shows in the
 // separator its rule decides on, readable in every field and line.
@@ -799,12 +791,11 @@ void HostileSeparators() {
             CheckShows(p, "lbRes1",
                        "0" + separator + "25+0i = 0" + separator + "25*(cos(0) + sin(0))",
                        (name + ", computed").c_str());
-            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-                if (!ShowsNumbers(row)) continue;
-                const std::string shown = TProgram::Text(p.Control(row.name));
-                Check(IsReadable(WideText(p.Control(row.name))), "%s: %.*s shows \"%s\"",
-                      name.c_str(), static_cast<int>(row.name.size()), row.name.data(),
-                      shown.c_str());
+            for (const cases::DesignedControl& c : cases::kDesignedControls) {
+                if (!ShowsNumbers(c)) continue;
+                const std::string shown = TProgram::Text(p.Control(c.name));
+                Check(IsReadable(WideText(p.Control(c.name))), "%s: %.*s shows \"%s\"",
+                      name.c_str(), static_cast<int>(c.name.size()), c.name.data(), shown.c_str());
             }
             Check(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE,
                   "%s: the program ended or hangs", name.c_str());
@@ -916,8 +907,8 @@ void EventsDuringErrorDialog() {
     HWND dialog = DivideByZero(p, L"0");
     if (!Check(dialog != nullptr, "0 / 0 opened no dialog")) return;
     std::map<std::string_view, std::string> shown;
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        if (ShowsNumbers(row)) shown[row.name] = TProgram::Text(p.Control(row.name));
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        if (ShowsNumbers(c)) shown[c.name] = TProgram::Text(p.Control(c.name));
     }
     Check(shown["lbRes1"] == "3+0i = 3*(cos(0) + sin(0))" &&
               shown["lbRes2"] == "2+0i = 2*(cos(0) + sin(0))",

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "form/Layout.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ControlFonts.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/TopLevelWindows.h"
 
 namespace complexcalc::win32test {
@@ -103,26 +103,22 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
     const auto scaled = [dpi](int designed) { return MulDiv(designed, dpi, 96); };
     // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
     // height is its own.
-    const auto placed = [&](const form::ControlRow& row) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const form::Bounds& b = row.bounds;
-        const bool label =
-            row.kind == form::ControlKind::label || row.kind == form::ControlKind::resultLabel;
-        const bool field =
-            row.kind == form::ControlKind::realField || row.kind == form::ControlKind::integerField;
-        const bool list = row.kind == form::ControlKind::list;
-        bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
-        if (!label && !field) at = at && r.right - r.left == scaled(b.width);
-        if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
+    const auto placed = [&](const cases::DesignedControl& c) {
+        const RECT r = p.Bounds(p.Control(c.name));
+        const bool field = IsField(c);
+        const bool list = c.kind == cases::Kind::kList;
+        bool at = r.left == scaled(c.left) && r.top == scaled(c.top);
+        if (!IsLabel(c) && !field) at = at && r.right - r.left == scaled(c.width);
+        if (!IsLabel(c) && !list) at = at && r.bottom - r.top == scaled(c.height);
         if (field) {
-            at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
+            at = at && p.Bounds(p.Arrows(c.name)).right == scaled(c.left) + scaled(c.width);
         }
         return at;
     };
     TProgram::WaitFor(
         [&] {
-            for (const form::ControlRow& row : form::kControls) {
-                if (!placed(row)) return false;
+            for (const cases::DesignedControl& c : cases::kDesignedControls) {
+                if (!placed(c)) return false;
             }
             return true;
         },
@@ -130,18 +126,18 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
     const TControlFonts before(at96);
     const TControlFonts after(p);
     Check(before.Read() && after.Read(), "%s: the controls' fonts could not be read", when);
-    for (const form::ControlRow& row : form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
-        Check(placed(row), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when,
-              static_cast<int>(row.name.size()), row.name.data(), dpi, r.left, r.top, r.right,
-              r.bottom, a.right, a.bottom);
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const int n = static_cast<int>(c.name.size());
+        const RECT r = p.Bounds(p.Control(c.name));
+        const RECT a = p.Arrows(c.name) != nullptr ? p.Bounds(p.Arrows(c.name)) : RECT{};
+        Check(placed(c), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when, n,
+              c.name.data(), dpi, r.left, r.top, r.right, r.bottom, a.right, a.bottom);
         // At 144 DPI at least 1.4 times as high, at 192 DPI 1.87 times, whole pixels.
-        const LONG at96Height = before.HeightOf(at96.Control(row.name));
-        const LONG height = after.HeightOf(p.Control(row.name));
+        const LONG at96Height = before.HeightOf(at96.Control(c.name));
+        const LONG height = after.HeightOf(p.Control(c.name));
         Check(at96Height != 0 && std::abs(height) >= std::abs(at96Height) * dpi * 14 / (96 * 15),
-              "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when,
-              static_cast<int>(row.name.size()), row.name.data(), height, dpi, at96Height);
+              "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when, n, c.name.data(), height,
+              dpi, at96Height);
     }
 }
 

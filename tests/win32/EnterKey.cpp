@@ -9,6 +9,7 @@
 #include "tests/cases/EnterCases.h"
 #include "tests/cases/LineMatches.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/TWinEventRecorder.h"
@@ -19,14 +20,6 @@ namespace complexcalc::win32test {
 namespace {
 
 namespace cases = complexcalc::cases;
-
-// The result line of the panel a control belongs to: the binary operations above, the root below.
-const char* LineOfPanel(std::string_view control) {
-    for (const char* upper : {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp", "btnRes1"}) {
-        if (control == upper) return "lbRes1";
-    }
-    return "lbRes2";
-}
 
 // The error dialog after a held key: the only one, still open; then a fresh Return answers it
 // and the program goes on.
@@ -64,7 +57,7 @@ void RunEnterCase(const cases::EnterCase& c) {
     }
     if (c.at == "cmbOp") TabTo(p, c.at);
     CheckFocus(p, c.at, (name + ", before the key").c_str());
-    HWND line = p.Control(LineOfPanel(c.at));
+    HWND line = p.Control(LineOf(c.at));
     events.Clear();
     p.HoldKey(VK_RETURN, c.repeats, c.key == cases::EnterKey::kEnter);
     if (c.error) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Layout.h"
 #include "tests/cases/EntryCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "win32/Utf.h"
@@ -20,11 +20,10 @@ namespace cases = complexcalc::cases;
 
 // The control `offset` places from `field` in the tab order, around its ends.
 std::string_view Neighbour(std::string_view field, int offset) {
-    const std::vector<std::size_t> order = form::TabOrder();
+    const std::vector<std::string_view> order = DesignedTabOrder();
     const auto count = static_cast<int>(order.size());
     for (int i = 0; i < count; ++i) {
-        if (form::kControls[order[i]].name != field) continue;
-        return form::kControls[order[((i + offset) % count + count) % count]].name;
+        if (order[i] == field) return order[((i + offset) % count + count) % count];
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 
@@ -45,7 +46,7 @@ void CheckFits(TProgram& p, const char* when) {
     RECT client{};
     GetClientRect(p.Window(), &client);
     Check(frame.right - frame.left == work.right - work.left &&
-              client.bottom >= MulDiv(245, kDpi, 96) - 2,
+              client.bottom >= MulDiv(cases::kDesignedWindow.clientHeight, kDpi, 96) - 2,
           "%s: the frame is %ld wide in a work area %ld wide, the client area %ld high", when,
           frame.right - frame.left, work.right - work.left, client.bottom);
     Check(CloseButtonOnScreen(p.Window(), frame), "%s: the close button is not on the screen",

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Layout.h"
 #include "tests/cases/LineSelectionCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/TReferenceLine.h"
@@ -83,8 +83,8 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
     }
     if (first.operation != 0) Select(p, first.operation);
     p.Click(p.Control(first.button));
-    HWND line = p.Control(form::FindControl(first.button)->shows);
-    CheckShows(p, form::FindControl(first.button)->shows, std::string(first.line), "the line");
+    HWND line = p.Control(LineOf(first.button));
+    CheckShows(p, LineOf(first.button), std::string(first.line), "the line");
     if (TProgram::Text(line) != first.line) return;
     const std::wstring text = WideText(line);
 

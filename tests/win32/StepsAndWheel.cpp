@@ -4,14 +4,13 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
 
-#include "form/Layout.h"
 #include "tests/cases/StepCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "win32/Utf.h"
@@ -48,13 +47,6 @@ WORD ModifierOf(cases::Modifier modifier) {
     return VK_SHIFT;
 }
 
-// What a field shows for `value` once it has lost the focus: its decimals, this run's separator.
-std::string Canonical(std::string_view field, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", form::FindControl(field)->range.decimals, value);
-    return Local(text);
-}
-
 void RunStepCase(TProgram& p, const cases::StepCase& c) {
     const std::string name(c.name);
     HWND field = p.Control(c.field);
@@ -78,7 +70,7 @@ void RunStepCase(TProgram& p, const cases::StepCase& c) {
     Check(p.Focus() == focus, "%s: the focus moved", name.c_str());
     if (!c.focused) return;
     p.Key(VK_TAB);
-    CheckShows(p, c.field, Canonical(c.field, c.value), (name + ", left").c_str());
+    CheckShows(p, c.field, FieldText(Designed(c.field), c.value), (name + ", left").c_str());
 }
 
 // The cases of this run's separator; one program takes a case for each of its fields, every
