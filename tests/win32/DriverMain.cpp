@@ -34,6 +34,7 @@
 #include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
+#include "tests/win32/FieldPicture.h"
 #include "tests/win32/HostileSettings.h"
 #include "tests/win32/PeakWorkingSet.h"
 #include "tests/win32/ReadableText.h"
@@ -563,8 +564,36 @@ std::string ShownToolTip(TProgram& p, int milliseconds) {
     return shown;
 }
 
+// The ellipsis over a cut value, seen in the field's pixels: drawn while the field has no focus,
+// never with it, where the text scrolls instead, and never over a value that fits.
+void CheckCutMarks(TProgram& p, const char* cut, const char* whole) {
+    const struct {
+        const char* field;
+        bool focused;
+        bool marked;
+        const char* what;
+    } rows[] = {
+        {cut, false, true, "a cut value without the focus"},
+        {cut, true, false, "a cut value with the focus"},
+        {whole, false, false, "a whole value without the focus"},
+        {whole, true, false, "a whole value with the focus"},
+        {cut, false, true, "a cut value once the focus has left it again"},
+    };
+    for (const auto& row : rows) {
+        // A field of neither value takes the focus away; the pointer rests on no field, so
+        // that no tooltip covers one.
+        p.Click(p.Control(row.focused ? row.field : "numK"));
+        CheckFocus(p, row.focused ? row.field : "numK", row.what);
+        p.Hover(p.Control("Label1"));
+        const FieldPicture picture = ReadFieldPicture(p.Control(row.field));
+        Check(picture.captured && picture.HasText() && picture.Marked() == row.marked,
+              "%s: %s %s the ellipsis: %s", row.what, row.field,
+              picture.Marked() ? "shows" : "does not show", picture.Described().c_str());
+    }
+}
+
 // A value too wide for its field is marked as cut and shown whole in its tooltip; one that
-// fits has none. Its text itself is never cut.
+// fits has neither. Its text itself is never cut.
 void CutText() {
     TProgram p(program);
     if (!Check(p.Started(), "the program showed no window")) return;
@@ -583,6 +612,7 @@ void CutText() {
     const std::string none = ShownToolTip(p, 1500);
     Check(none.empty(), "a whole %s has the tooltip \"%s\"", Local("250.500").c_str(),
           none.c_str());
+    CheckCutMarks(p, "numAbs3", "numAbs2");
 }
 
 // The client area as large as designed at 144 DPI, where the window fits the screen.
