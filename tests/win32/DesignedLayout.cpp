@@ -14,7 +14,7 @@ const cases::DesignedControl& Designed(std::string_view name) {
         if (control.name == name) return control;
     }
     static const cases::DesignedControl kNone{};
-    Check(false, "no designed control %.*s", static_cast<int>(name.size()), name.data());
+    CHECK(false, "no designed control %.*s", static_cast<int>(name.size()), name.data());
     return kNone;
 }
 

@@ -31,12 +31,14 @@ bool Shows(HWND control, const std::string& expected) {
     return TProgram::WaitFor([&] { return TProgram::Text(control) == expected; }, 2000);
 }
 
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when) {
+void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when,
+                std::source_location where) {
     HWND control = p.Control(name);
     Shows(control, expected);
     const std::string shown = TProgram::Text(control);
-    Check(shown == expected, "%s: %.*s shows \"%s\", not \"%s\"", when,
-          static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
+    CheckAt(where.file_name(), static_cast<int>(where.line()), shown == expected,
+            "%s: %.*s shows \"%s\", not \"%s\"", when, static_cast<int>(name.size()), name.data(),
+            shown.c_str(), expected.c_str());
 }
 
 void Select(TProgram& p, int index) {
@@ -49,11 +51,11 @@ void Select(TProgram& p, int index) {
     TProgram::WaitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; }, 2000);
 }
 
-void CheckFocus(TProgram& p, std::string_view name, const char* when) {
+void CheckFocus(TProgram& p, std::string_view name, const char* when, std::source_location where) {
     HWND expected = p.Control(name);
     TProgram::WaitFor([&] { return p.Focus() == expected; }, 2000);
-    Check(p.Focus() == expected, "%s: the focus is not on %.*s", when,
-          static_cast<int>(name.size()), name.data());
+    CheckAt(where.file_name(), static_cast<int>(where.line()), p.Focus() == expected,
+            "%s: the focus is not on %.*s", when, static_cast<int>(name.size()), name.data());
 }
 
 // Empties the clipboard, so that a copy that does not happen shows.
@@ -125,17 +127,17 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
         5000);
     const TControlFonts before(at96);
     const TControlFonts after(p);
-    Check(before.Read() && after.Read(), "%s: the controls' fonts could not be read", when);
+    CHECK(before.Read() && after.Read(), "%s: the controls' fonts could not be read", when);
     for (const cases::DesignedControl& c : cases::kDesignedControls) {
         const int n = static_cast<int>(c.name.size());
         const RECT r = p.Bounds(p.Control(c.name));
         const RECT a = p.Arrows(c.name) != nullptr ? p.Bounds(p.Arrows(c.name)) : RECT{};
-        Check(placed(c), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when, n,
+        CHECK(placed(c), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when, n,
               c.name.data(), dpi, r.left, r.top, r.right, r.bottom, a.right, a.bottom);
         // At 144 DPI at least 1.4 times as high, at 192 DPI 1.87 times, whole pixels.
         const LONG at96Height = before.HeightOf(at96.Control(c.name));
         const LONG height = after.HeightOf(p.Control(c.name));
-        Check(at96Height != 0 && std::abs(height) >= std::abs(at96Height) * dpi * 14 / (96 * 15),
+        CHECK(at96Height != 0 && std::abs(height) >= std::abs(at96Height) * dpi * 14 / (96 * 15),
               "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when, n, c.name.data(), height,
               dpi, at96Height);
     }

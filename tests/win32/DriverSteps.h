@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,12 @@ std::string Local(std::string_view text);
 
 // Whether `control` shows `expected` within two seconds.
 bool Shows(HWND control, const std::string& expected);
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when);
-void CheckFocus(TProgram& p, std::string_view name, const char* when);
+// Checks that `name` shows `expected`, or has the focus, within two seconds; a failure names the
+// caller's file and line.
+void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when,
+                std::source_location where = std::source_location::current());
+void CheckFocus(TProgram& p, std::string_view name, const char* when,
+                std::source_location where = std::source_location::current());
 
 // Picks the operation `index` in the list by the mouse and the keyboard; the list keeps the
 // focus.

@@ -46,14 +46,14 @@ SIZE TextExtent(const LOGFONTW& font, std::string_view text) {
 void CheckWindow(TProgram& p) {
     const cases::DesignedWindow& designed = cases::kDesignedWindow;
     const std::string caption = TProgram::Text(p.Window());
-    Check(caption == designed.caption, "caption \"%s\"", caption.c_str());
+    CHECK(caption == designed.caption, "caption \"%s\"", caption.c_str());
     RECT client{};
     GetClientRect(p.Window(), &client);
     POINT origin{0, 0};
     ClientToScreen(p.Window(), &origin);
-    Check(client.right == designed.clientWidth && client.bottom == designed.clientHeight,
+    CHECK(client.right == designed.clientWidth && client.bottom == designed.clientHeight,
           "client area %ld x %ld", client.right, client.bottom);
-    Check(origin.x == designed.left && origin.y == designed.top, "client area at %ld,%ld", origin.x,
+    CHECK(origin.x == designed.left && origin.y == designed.top, "client area at %ld,%ld", origin.x,
           origin.y);
 }
 
@@ -68,7 +68,7 @@ void CheckPlace(TProgram& p, const cases::DesignedControl& c, const LOGFONTW& fo
     bool placed = r.left == c.left && r.top == c.top;
     if (c.kind == cases::Kind::kLabel) {
         const SIZE caption = TextExtent(font, c.caption);
-        Check(placed && width >= caption.cx && height >= caption.cy,
+        CHECK(placed && width >= caption.cx && height >= caption.cy,
               "%.*s at %ld,%ld, %ld x %ld, not at %d,%d as large as its caption, %ld x %ld", n,
               c.name.data(), r.left, r.top, width, height, c.left, c.top, caption.cx, caption.cy);
         return;
@@ -77,13 +77,13 @@ void CheckPlace(TProgram& p, const cases::DesignedControl& c, const LOGFONTW& fo
         const RECT a = p.Bounds(p.Arrows(c.name));
         placed = placed && height == c.height && a.left == r.right && a.top == c.top &&
                  a.right == c.left + c.width && a.bottom == c.top + c.height;
-        Check(placed, "%.*s at %ld,%ld to %ld,%ld with its arrows to %ld,%ld, not %d,%d to %d,%d",
+        CHECK(placed, "%.*s at %ld,%ld to %ld,%ld with its arrows to %ld,%ld, not %d,%d to %d,%d",
               n, c.name.data(), r.left, r.top, r.right, r.bottom, a.right, a.bottom, c.left, c.top,
               c.left + c.width, c.top + c.height);
         return;
     }
     if (c.kind != cases::Kind::kList) placed = placed && height == c.height;
-    Check(placed && width == c.width, "%.*s at %ld,%ld, %ld x %ld, not at %d,%d, %d x %d", n,
+    CHECK(placed && width == c.width, "%.*s at %ld,%ld, %ld x %ld, not at %d,%d, %d x %d", n,
           c.name.data(), r.left, r.top, width, height, c.left, c.top, c.width, c.height);
 }
 
@@ -94,16 +94,16 @@ void CheckFont(const cases::DesignedControl& c, const LOGFONTW& font) {
     const LOGFONTW window = MessageFont();
     const std::wstring_view face(font.lfFaceName);
     if (c.fontHeight != cases::kWindowFont) {
-        Check(font.lfHeight == c.fontHeight, "%.*s has a font of %ld, not %d", n, c.name.data(),
+        CHECK(font.lfHeight == c.fontHeight, "%.*s has a font of %ld, not %d", n, c.name.data(),
               font.lfHeight, c.fontHeight);
     } else if (IsField(c)) {
-        Check(face == window.lfFaceName && font.lfHeight != 0 &&
+        CHECK(face == window.lfFaceName && font.lfHeight != 0 &&
                   std::labs(font.lfHeight) <= std::labs(window.lfHeight) &&
                   (font.lfHeight < 0) == (window.lfHeight < 0),
               "%.*s has the font %ls of %ld, the window %ls of %ld", n, c.name.data(),
               font.lfFaceName, font.lfHeight, window.lfFaceName, window.lfHeight);
     } else {
-        Check(face == window.lfFaceName && font.lfHeight == window.lfHeight,
+        CHECK(face == window.lfFaceName && font.lfHeight == window.lfHeight,
               "%.*s has the font %ls of %ld, not the window's %ls of %ld", n, c.name.data(),
               font.lfFaceName, font.lfHeight, window.lfFaceName, window.lfHeight);
     }
@@ -119,7 +119,7 @@ void CheckStartText(TProgram& p, const cases::DesignedControl& c) {
     } else if (c.kind == cases::Kind::kList) {
         const std::vector<std::string_view> items = DesignedItems(c);
         const auto count = static_cast<std::size_t>(SendMessageW(control, CB_GETCOUNT, 0, 0));
-        Check(count == items.size(), "%.*s has %d items, not %d", n, c.name.data(),
+        CHECK(count == items.size(), "%.*s has %d items, not %d", n, c.name.data(),
               static_cast<int>(count), static_cast<int>(items.size()));
         for (std::size_t i = 0; i < items.size() && i < count; ++i) {
             wchar_t item[64] = {};
@@ -127,10 +127,10 @@ void CheckStartText(TProgram& p, const cases::DesignedControl& c) {
                 SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
             }
             const std::string shown = win32::Narrow(item);
-            Check(shown == items[i], "%.*s's item %d is \"%s\"", n, c.name.data(),
+            CHECK(shown == items[i], "%.*s's item %d is \"%s\"", n, c.name.data(),
                   static_cast<int>(i), shown.c_str());
         }
-        Check(SendMessageW(control, CB_GETCURSEL, 0, 0) == 0, "%.*s has item %d selected", n,
+        CHECK(SendMessageW(control, CB_GETCURSEL, 0, 0) == 0, "%.*s has item %d selected", n,
               c.name.data(), static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
         if (!items.empty()) CheckShows(p, c.name, std::string(items.front()), "at start");
     } else {
@@ -165,13 +165,13 @@ void CheckRanges(TProgram& p) {
 
 void StartState() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     CheckWindow(p);
     const TControlFonts fonts(p);
-    Check(fonts.Read(), "the controls' fonts could not be read in the program");
+    CHECK(fonts.Read(), "the controls' fonts could not be read in the program");
     for (const cases::DesignedControl& c : cases::kDesignedControls) {
         HWND control = p.Control(c.name);
-        if (!Check(control != nullptr, "no control %.*s", static_cast<int>(c.name.size()),
+        if (!CHECK(control != nullptr, "no control %.*s", static_cast<int>(c.name.size()),
                    c.name.data())) {
             continue;
         }
@@ -182,7 +182,7 @@ void StartState() {
     }
     CheckRanges(p);
     PostMessageW(p.Window(), WM_CLOSE, 0, 0);
-    Check(p.WaitForExit() == 0, "closing the window does not end the program with exit code 0");
+    CHECK(p.WaitForExit() == 0, "closing the window does not end the program with exit code 0");
 }
 
 }  // namespace complexcalc::win32test

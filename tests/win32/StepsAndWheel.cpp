@@ -56,7 +56,7 @@ void RunStepCase(TProgram& p, const cases::StepCase& c) {
         p.Click(field);
     }
     // Away from the field: the button of the lower panel, which no step case touches.
-    if (!c.focused && !Check(TabTo(p, "btnRes2"), "%s: Tab does not reach btnRes2", name.c_str())) {
+    if (!c.focused && !CHECK(TabTo(p, "btnRes2"), "%s: Tab does not reach btnRes2", name.c_str())) {
         return;
     }
     HWND focus = p.Focus();
@@ -67,7 +67,7 @@ void RunStepCase(TProgram& p, const cases::StepCase& c) {
         for (const int delta : c.deltas) p.Wheel(field, delta, modifier);
     }
     CheckShows(p, c.field, std::string(c.shown), name.c_str());
-    Check(p.Focus() == focus, "%s: the focus moved", name.c_str());
+    CHECK(p.Focus() == focus, "%s: the focus moved", name.c_str());
     if (!c.focused) return;
     p.Key(VK_TAB);
     CheckShows(p, c.field, FieldText(Designed(c.field), c.value), (name + ", left").c_str());
@@ -84,7 +84,7 @@ void StepCases() {
         std::erase_if(runs, [](const auto& field) { return field.second.empty(); });
         if (runs.empty()) return;
         TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
+        if (!CHECK(p.Started(), "the program showed no window")) return;
         for (auto& [field, queue] : runs) {
             RunStepCase(p, *queue.front());
             queue.pop_front();
@@ -105,14 +105,14 @@ void ListWheelCases() {
     for (const cases::ListWheelCase& c : cases::kListWheelCases) {
         const std::string name(c.name);
         TProgram p(program);
-        if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+        if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
         p.TypeInto("numAbs2", L"4");
         Select(p, c.before);
         p.TypeInto("numAbs1", L"6");
         HWND list = p.Control("cmbOp");
         for (const int delta : c.deltas) p.Wheel(list, delta);
         const int selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
-        Check(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
+        CHECK(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
               "%s: the list %s at item %d, not %d", name.c_str(),
               SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE ? "opened" : "is closed",
               selected, c.after);
