@@ -29,14 +29,11 @@ inline bool Counted(bool condition) {
 }
 
 inline void Report(const char* file, int line, const char* format, std::va_list arguments) {
-    std::fputs("FAILED: ", stdout);
-    if (file != nullptr) {
-        // The file's own name is enough to find it among the tests.
-        const char* name = std::strrchr(file, '/');
-        const char* other = std::strrchr(file, '\\');
-        if (other != nullptr && (name == nullptr || other > name)) name = other;
-        std::printf("%s:%d: ", name != nullptr ? name + 1 : file, line);
-    }
+    // The file's own name is enough to find it among the tests.
+    const char* name = std::strrchr(file, '/');
+    const char* other = std::strrchr(file, '\\');
+    if (other != nullptr && (name == nullptr || other > name)) name = other;
+    std::printf("FAILED: %s:%d: ", name != nullptr ? name + 1 : file, line);
     std::vprintf(format, arguments);
     std::fputs("\n", stdout);
     std::fflush(stdout);
@@ -52,17 +49,6 @@ inline void Report(const char* file, int line, const char* format, std::va_list 
     std::va_list arguments;
     va_start(arguments, format);
     detail::Report(file, line, format, arguments);
-    va_end(arguments);
-    return false;
-}
-
-// The same check without its place. CHECK is the one to use; this one stays for groups written
-// before it, until they move to CHECK.
-[[gnu::format(printf, 2, 3)]] inline bool Check(bool condition, const char* format, ...) {
-    if (detail::Counted(condition)) return true;
-    std::va_list arguments;
-    va_start(arguments, format);
-    detail::Report(nullptr, 0, format, arguments);
     va_end(arguments);
     return false;
 }

@@ -7,7 +7,9 @@
 #include "tests/win32/Check.h"
 #include "tests/win32/ControlFonts.h"
 #include "tests/win32/DesignedLayout.h"
+#include "tests/win32/MenuItems.h"
 #include "tests/win32/TopLevelWindows.h"
+#include "win32/Utf.h"
 
 namespace complexcalc::win32test {
 
@@ -76,6 +78,21 @@ HWND WaitForMenu(TProgram& p) {
         },
         2000);
     return menu;
+}
+
+std::vector<std::string> OpenMenuItems(TProgram& p) {
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        sizeof(MenuItems), kMenuItemsName);
+    if (mapping == nullptr) return {};
+    std::vector<std::string> texts;
+    const auto* items = static_cast<const MenuItems*>(
+        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(MenuItems)));
+    if (items != nullptr && p.LoadInto(TProgram::BesideThisProgram(L"win32_menu-reader.dll"))) {
+        for (int i = 0; i < items->count; ++i) texts.push_back(win32::Narrow(items->texts[i]));
+    }
+    if (items != nullptr) UnmapViewOfFile(items);
+    CloseHandle(mapping);
+    return texts;
 }
 
 // Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
