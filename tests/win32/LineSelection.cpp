@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cases/LineMatches.h"
 #include "tests/cases/LineSelectionCases.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/DesignedLayout.h"
@@ -84,8 +85,12 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
     if (first.operation != 0) Select(p, first.operation);
     p.Click(p.Control(first.button));
     HWND line = p.Control(LineOf(first.button));
-    CheckShows(p, LineOf(first.button), std::string(first.line), "the line");
-    if (TProgram::Text(line) != first.line) return;
+    TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), first.line); }, 2000);
+    if (!CHECK(cases::LineMatches(TProgram::Text(line), first.line), "%.*s: the line is \"%s\"",
+               static_cast<int>(first.name.size()), first.name.data(),
+               TProgram::Text(line).c_str())) {
+        return;
+    }
     const std::wstring text = WideText(line);
 
     std::vector<Clicked> wordRows;
