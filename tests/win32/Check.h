@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace complexcalc::win32test {
 
@@ -16,21 +17,44 @@ inline Tally& Checks() {
     return tally;
 }
 
-// A check with the observed value in its message, printed only when it fails.
-[[gnu::format(printf, 2, 3)]] inline bool Check(bool condition, const char* format, ...) {
+namespace detail {
+
+inline bool Counted(bool condition) {
     if (condition) {
         ++Checks().passed;
-        return true;
+    } else {
+        ++Checks().failed;
     }
-    ++Checks().failed;
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::fputs("FAILED: ", stdout);
+    return condition;
+}
+
+inline void Report(const char* file, int line, const char* format, std::va_list arguments) {
+    // The file's own name is enough to find it among the tests.
+    const char* name = std::strrchr(file, '/');
+    const char* other = std::strrchr(file, '\\');
+    if (other != nullptr && (name == nullptr || other > name)) name = other;
+    std::printf("FAILED: %s:%d: ", name != nullptr ? name + 1 : file, line);
     std::vprintf(format, arguments);
     std::fputs("\n", stdout);
-    va_end(arguments);
     std::fflush(stdout);
+}
+
+}  // namespace detail
+
+// A check with the observed value in its message, printed only when it fails, after the file
+// and line of the check; CHECK gives them.
+[[gnu::format(printf, 4, 5)]] inline bool CheckAt(const char* file, int line, bool condition,
+                                                  const char* format, ...) {
+    if (detail::Counted(condition)) return true;
+    std::va_list arguments;
+    va_start(arguments, format);
+    detail::Report(file, line, format, arguments);
+    va_end(arguments);
     return false;
 }
 
 }  // namespace complexcalc::win32test
+
+// CHECK(condition, format, ...): a check that names its file and line when it fails, as Wine's
+// ok() does.
+#define CHECK(...) ::complexcalc::win32test::CheckAt(__FILE__, __LINE__, __VA_ARGS__)

@@ -4,6 +4,9 @@
 // name with the rest.
 namespace complexcalc::win32test {
 
+// The window as it opens against the layout's test data: every control's place, size, caption,
+// font and start text, each field's range and step.
+void StartState();
 // What is selected as the focus comes into a field, shown by what typing then gives: at start,
 // after Tab and Shift+Tab, after a click; and the selection given back when the window returns.
 void EnteringFields();

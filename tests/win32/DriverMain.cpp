@@ -17,24 +17,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "form/Layout.h"
 #include "tests/cases/CommandCases.h"
 #include "tests/cases/FieldCases.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
+#include "tests/win32/ControlFonts.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
+#include "tests/win32/FieldPicture.h"
 #include "tests/win32/HostileSettings.h"
 #include "tests/win32/PeakWorkingSet.h"
 #include "tests/win32/ReadableText.h"
 #include "tests/win32/TClipboardHold.h"
 #include "tests/win32/TProgram.h"
 #include "tests/win32/TWinEventRecorder.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/Utf.h"
 #include "win32/resources/resource.h"
 
@@ -44,81 +51,65 @@ namespace cases = complexcalc::cases;
 
 namespace {
 
-void StartState() {
+// A panel of the window as the examples of its command fill it: the fields in the order of the
+// cases' inputs, its button and its line, and the other panel's line.
+struct CommandPanel {
+    const char* fields[4];
+    const char* button;
+    const char* line;
+    const char* otherLine;
+};
+
+constexpr CommandPanel kOperationPanel{
+    {"numAbs1", "numArg1", "numAbs2", "numArg2"}, "btnRes1", "lbRes1", "lbRes2"};
+constexpr CommandPanel kRootPanel{
+    {"numAbs3", "numArg3", "numN", "numK"}, "btnRes2", "lbRes2", "lbRes1"};
+
+// One example of a command in a fresh program: its inputs typed into the panel's fields (an
+// empty one keeps the start text), the operation picked where the panel has the list, the
+// button clicked. The line shows the case's line at its designed place, grown to it, and the
+// other panel's line stays empty; `then` checks what else the case says.
+void RunCommandCase(const CommandPanel& panel, std::string_view name,
+                    const std::string_view (&inputs)[4], std::optional<int> operation,
+                    std::string_view expected,
+                    const std::function<void(TProgram&)>& then = nullptr) {
+    const int n = static_cast<int>(name.size());
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
-    Check(TProgram::Text(p.Window()) == "Калькулятор комплексных чисел", "caption \"%s\"",
-          TProgram::Text(p.Window()).c_str());
-    RECT client{};
-    GetClientRect(p.Window(), &client);
-    POINT origin{0, 0};
-    ClientToScreen(p.Window(), &origin);
-    Check(client.right == 706 && client.bottom == 245, "client area %ld x %ld", client.right,
-          client.bottom);
-    Check(origin.x == 270 && origin.y == 366, "client area at %ld,%ld", origin.x, origin.y);
-    for (const char* name : {"numAbs1", "numAbs2", "numArg1", "numArg2", "numAbs3", "numArg3"}) {
-        CheckShows(p, name, Local("0.000"), "at start");
+    if (!CHECK(p.Started(), "%.*s: the program showed no window", n, name.data())) return;
+    for (int i = 0; i < 4; ++i) {
+        if (!inputs[i].empty()) p.TypeInto(panel.fields[i], Widen(inputs[i]));
     }
-    CheckShows(p, "numN", "2", "at start");
-    CheckShows(p, "numK", "0", "at start");
-    Check(SendMessageW(p.Control("cmbOp"), CB_GETCURSEL, 0, 0) == 0,
-          "an operation other than + selected");
-    CheckShows(p, "cmbOp", "+", "at start");
-    for (const char* name : {"lbRes1", "lbRes2"}) {
-        const RECT r = p.Bounds(p.Control(name));
-        Check(TProgram::Text(p.Control(name)).empty() && r.right - r.left == 1 &&
-                  r.bottom - r.top == 1,
-              "%s is \"%s\", %ld x %ld", name, TProgram::Text(p.Control(name)).c_str(),
-              r.right - r.left, r.bottom - r.top);
-    }
-    // Every control at its designed place (labels and the list keep their left and top).
-    for (const auto& row : complexcalc::form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        Check(r.left == row.bounds.left && r.top == row.bounds.top, "%.*s at %ld,%ld",
-              static_cast<int>(row.name.size()), row.name.data(), r.left, r.top);
-    }
-    PostMessageW(p.Window(), WM_CLOSE, 0, 0);
-    Check(p.WaitForExit() == 0, "closing the window does not end the program with exit code 0");
+    if (operation) Select(p, *operation);
+    HWND result = p.Control(panel.line);
+    p.Click(p.Control(panel.button));
+    TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(result), expected); }, 3000);
+    CHECK(cases::LineMatches(TProgram::Text(result), expected), "%.*s: %s shows \"%s\"", n,
+          name.data(), panel.line, TProgram::Text(result).c_str());
+    const cases::DesignedControl& designed = Designed(panel.line);
+    const RECT r = p.Bounds(result);
+    CHECK(r.left == designed.left && r.top == designed.top && r.right - r.left > designed.width,
+          "%.*s: %s at %ld,%ld, %ld wide", n, name.data(), panel.line, r.left, r.top,
+          r.right - r.left);
+    CHECK(TProgram::Text(p.Control(panel.otherLine)).empty(), "%.*s: %s changed %s", n, name.data(),
+          panel.button, panel.otherLine);
+    if (then) then(p);
 }
 
 void Operations() {
     for (const cases::OperationCase& c : cases::kOperationCases) {
-        if (c.decimal != decimal) continue;
-        TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
-        const char* names[] = {"numAbs1", "numArg1", "numAbs2", "numArg2"};
-        for (int i = 0; i < 4; ++i) {
-            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
+        if (c.decimal == decimal) {
+            RunCommandCase(kOperationPanel, c.name, c.inputs, c.operation, c.line);
         }
-        Select(p, c.operation);
-        HWND result = p.Control("lbRes1");
-        p.Click(p.Control("btnRes1"));
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes1 shows \"%s\"",
-              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
-        const RECT r = p.Bounds(result);
-        Check(r.left == 312 && r.top == 80 && r.right - r.left > 1, "lbRes1 at %ld,%ld, %ld wide",
-              r.left, r.top, r.right - r.left);
-        Check(TProgram::Text(p.Control("lbRes2")).empty(), "the upper button changed lbRes2");
     }
 }
 
 void Roots() {
     if (decimal != ".") return;
     for (const cases::RootCase& c : cases::kRootCases) {
-        TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
-        const char* names[] = {"numAbs3", "numArg3", "numN", "numK"};
-        for (int i = 0; i < 4; ++i) {
-            if (!c.inputs[i].empty()) p.TypeInto(names[i], Widen(c.inputs[i]));
-        }
-        HWND result = p.Control("lbRes2");
-        p.Click(p.Control("btnRes2"));
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(result), c.line); }, 3000);
-        Check(LineMatches(TProgram::Text(result), c.line), "%.*s: lbRes2 shows \"%s\"",
-              static_cast<int>(c.name.size()), c.name.data(), TProgram::Text(result).c_str());
-        CheckShows(p, "numN", std::string(c.degreeShown), "after the root");
-        Check(TProgram::Text(p.Control("lbRes1")).empty(), "the lower button changed lbRes1");
+        RunCommandCase(kRootPanel, c.name, c.inputs, std::nullopt, c.line, [&](TProgram& p) {
+            CheckShows(p, "numN", std::string(c.degreeShown),
+                       (std::string(c.name) + ", after the root").c_str());
+        });
     }
 }
 
@@ -178,7 +169,7 @@ void FieldCases() {
         std::erase_if(runs, [](const auto& field) { return field.second.empty(); });
         if (runs.empty()) return;
         TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
+        if (!CHECK(p.Started(), "the program showed no window")) return;
         for (auto& [field, queue] : runs) {
             RunFieldCase(p, *queue.front().c, queue.front().mouse);
             queue.pop_front();
@@ -194,7 +185,7 @@ void PasteByMenu(TProgram& p, std::string_view field, std::wstring_view text) {
     p.Key(VK_HOME);
     p.Key(VK_END, VK_SHIFT);
     p.RightClick(p.Control(field));
-    if (!Check(WaitForMenu(p) != nullptr, "no menu on %.*s", static_cast<int>(field.size()),
+    if (!CHECK(WaitForMenu(p) != nullptr, "no menu on %.*s", static_cast<int>(field.size()),
                field.data())) {
         return;
     }
@@ -206,7 +197,7 @@ void PasteByMenu(TProgram& p, std::string_view field, std::wstring_view text) {
 // several lines, and a paste beyond the length a field takes.
 void FieldRules() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     // Characters typed with Alt held are no typing.
     p.TypeInto("numAbs2", L"7");
     p.Key('5', VK_MENU);
@@ -221,7 +212,7 @@ void FieldRules() {
     p.Click(p.Control("btnRes2"));
     CheckShows(p, "numK", "2", "2.5 after the press");
     const std::string line = TProgram::Text(p.Control("lbRes2"));
-    Check(LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
+    CHECK(cases::LineMatches(line, Local("= 1*(cos(3.14159265358979) + sin(3.14159265358979))")),
           "root 2.5 of 4 shows \"%s\"", line.c_str());
 
     // A paste of several lines gives its first, which the edit can show, by Ctrl+V, Shift+Insert
@@ -245,7 +236,7 @@ void FieldRules() {
                "a paste within the text");
     TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs2")).start == 4; }, 1000);
     const EditSelection caret = SelectionOf(p.Control("numAbs2"));
-    Check(caret.start == 4 && caret.end == 4,
+    CHECK(caret.start == 4 && caret.end == 4,
           "after a pasted line of three units at unit 1 the selection is %lu to %lu, not the "
           "caret at 4",
           caret.start, caret.end);
@@ -260,74 +251,82 @@ void FieldRules() {
     PasteByMenu(p, "numAbs1", std::wstring(1001, L'1'));
     CheckShows(p, "numAbs1", "12", "a paste of 1001 digits from the menu");
     p.Paste("numAbs1", std::wstring(1000, L'1'));
-    Check(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
+    CHECK(TProgram::Text(p.Control("numAbs1")).size() == 1000, "a paste of 1000 digits gives %d",
           static_cast<int>(TProgram::Text(p.Control("numAbs1")).size()));
 }
 
 void Keyboard() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
-    const char* order[] = {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp",   "btnRes1",
-                           "numAbs3", "numArg3", "numN",    "numK",    "btnRes2", "numAbs1"};
-    p.Click(p.Control("numAbs1"));
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    if (!CHECK(p.Started(), "the program showed no window")) return;
+    // The designed order, and from its last stop round to its first.
+    std::vector<std::string_view> order = DesignedTabOrder();
+    if (!CHECK(order.size() > 1, "%d controls in the tab order", static_cast<int>(order.size()))) {
+        return;
+    }
+    order.push_back(order.front());
+    p.Click(p.Control(order.front()));
+    for (std::size_t i = 1; i < order.size(); ++i) {
         p.Key(VK_TAB);
         TProgram::WaitFor([&] { return p.Focus() == p.Control(order[i]); }, 2000);
-        Check(p.Focus() == p.Control(order[i]), "Tab after %s does not reach %s", order[i - 1],
-              order[i]);
+        CHECK(p.Focus() == p.Control(order[i]), "Tab after %.*s does not reach %.*s",
+              static_cast<int>(order[i - 1].size()), order[i - 1].data(),
+              static_cast<int>(order[i].size()), order[i].data());
     }
+    const std::string_view last = order[order.size() - 2];
     p.Key(VK_TAB, VK_SHIFT);
-    TProgram::WaitFor([&] { return p.Focus() == p.Control("btnRes2"); }, 2000);
-    Check(p.Focus() == p.Control("btnRes2"), "Shift+Tab from numAbs1 does not reach btnRes2");
+    TProgram::WaitFor([&] { return p.Focus() == p.Control(last); }, 2000);
+    CHECK(p.Focus() == p.Control(last), "Shift+Tab from %.*s does not reach %.*s",
+          static_cast<int>(order.front().size()), order.front().data(),
+          static_cast<int>(last.size()), last.data());
     // Return on a focused button presses it, as Space does.
     p.Key(VK_RETURN);
-    Check(Shows(p.Control("lbRes2"), "0+0i = 0*(cos(0) + sin(0))"), "Return on btnRes2: \"%s\"",
+    CHECK(Shows(p.Control("lbRes2"), "0+0i = 0*(cos(0) + sin(0))"), "Return on btnRes2: \"%s\"",
           TProgram::Text(p.Control("lbRes2")).c_str());
     p.TypeInto("numAbs1", L"1");
     p.Key(VK_TAB);
     for (int i = 0; i < 4; ++i) p.Key(VK_TAB);
-    Check(p.Focus() == p.Control("btnRes1"), "four Tabs from numAbs2 miss btnRes1");
+    CHECK(p.Focus() == p.Control("btnRes1"), "four Tabs from numAbs2 miss btnRes1");
     p.Key(VK_SPACE);
-    Check(Shows(p.Control("lbRes1"), Local("1+0i = 1*(cos(0) + sin(0))")),
+    CHECK(Shows(p.Control("lbRes1"), Local("1+0i = 1*(cos(0) + sin(0))")),
           "Space on btnRes1: \"%s\"", TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
 void ErrorDialog() {
     {
         TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
+        if (!CHECK(p.Started(), "the program showed no window")) return;
         HWND dialog = DivideByZero(p, L"1");
-        if (Check(dialog != nullptr, "1 / 0 opened no dialog")) {
-            Check(TProgram::Text(dialog) == "complexcalc", "dialog caption \"%s\"",
+        if (CHECK(dialog != nullptr, "1 / 0 opened no dialog")) {
+            CHECK(TProgram::Text(dialog) == "complexcalc", "dialog caption \"%s\"",
                   TProgram::Text(dialog).c_str());
             const std::string text = TProgram::Text(GetDlgItem(dialog, IDC_ERROR_TEXT));
-            Check(text ==
+            CHECK(text ==
                       "Division by zero.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
                       "Press Cancel to kill the program.",
                   "dialog text \"%s\"", text.c_str());
-            Check(TProgram::Text(GetDlgItem(dialog, IDOK)) == "&OK" &&
+            CHECK(TProgram::Text(GetDlgItem(dialog, IDOK)) == "&OK" &&
                       TProgram::Text(GetDlgItem(dialog, IDCANCEL)) == "Cancel",
                   "buttons \"%s\" and \"%s\"", TProgram::Text(GetDlgItem(dialog, IDOK)).c_str(),
                   TProgram::Text(GetDlgItem(dialog, IDCANCEL)).c_str());
-            Check((GetWindowLongW(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON,
+            CHECK((GetWindowLongW(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON,
                   "OK is not the default button");
-            Check(SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_GETICON, 0, 0) != 0,
+            CHECK(SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_GETICON, 0, 0) != 0,
                   "no icon in the dialog");
-            Check(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
+            CHECK(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
             // OK returns to the window as it was.
             p.Key(VK_RETURN);
-            Check(TProgram::WaitFor([&] { return !IsWindow(dialog); }),
+            CHECK(TProgram::WaitFor([&] { return !IsWindow(dialog); }),
                   "Return did not close the dialog");
-            Check(TProgram::Text(p.Control("lbRes1")).empty(),
+            CHECK(TProgram::Text(p.Control("lbRes1")).empty(),
                   "lbRes1 changed by a failed press: \"%s\"",
                   TProgram::Text(p.Control("lbRes1")).c_str());
             CheckShows(p, "numAbs1", Local("1.000"), "after OK");
-            Check(p.WaitForExit(200) == STILL_ACTIVE, "OK ended the program");
+            CHECK(p.WaitForExit(200) == STILL_ACTIVE, "OK ended the program");
         }
         HWND invalid = DivideByZero(p, L"0");
-        if (Check(invalid != nullptr, "0 / 0 opened no dialog")) {
+        if (CHECK(invalid != nullptr, "0 / 0 opened no dialog")) {
             const std::string text = TProgram::Text(GetDlgItem(invalid, IDC_ERROR_TEXT));
-            Check(text.rfind("Invalid floating point operation.\r\n", 0) == 0, "0 / 0: \"%s\"",
+            CHECK(text.rfind("Invalid floating point operation.\r\n", 0) == 0, "0 / 0: \"%s\"",
                   text.c_str());
             p.Click(GetDlgItem(invalid, IDOK));
             TProgram::WaitFor([&] { return !IsWindow(invalid); });
@@ -335,15 +334,15 @@ void ErrorDialog() {
         // After OK the next press computes normally.
         p.TypeInto("numAbs2", L"2");
         p.Click(p.Control("btnRes1"));
-        Check(Shows(p.Control("lbRes1"), "0+0i = 0*(cos(0) + sin(0))"), "0 / 2 after OK: \"%s\"",
+        CHECK(Shows(p.Control("lbRes1"), "0+0i = 0*(cos(0) + sin(0))"), "0 / 2 after OK: \"%s\"",
               TProgram::Text(p.Control("lbRes1")).c_str());
     }
     // Cancel, Escape and the close button end the program with exit code 0.
     for (const char* choice : {"Cancel", "Escape", "close"}) {
         TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
+        if (!CHECK(p.Started(), "the program showed no window")) return;
         HWND dialog = DivideByZero(p, L"1");
-        if (!Check(dialog != nullptr, "no dialog for %s", choice)) continue;
+        if (!CHECK(dialog != nullptr, "no dialog for %s", choice)) continue;
         if (std::string_view(choice) == "Cancel") {
             p.Click(GetDlgItem(dialog, IDCANCEL));
         } else if (std::string_view(choice) == "Escape") {
@@ -352,7 +351,7 @@ void ErrorDialog() {
             PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
         }
         const DWORD code = p.WaitForExit();
-        Check(code == 0, "%s: exit code %lu", choice, code);
+        CHECK(code == 0, "%s: exit code %lu", choice, code);
     }
 }
 
@@ -374,13 +373,13 @@ void AnnounceSettingsChange() {
 
 // The user's decimal separator changed while the program runs, and announced as Windows does.
 void ChangeSeparator(TProgram& p, bool comma) {
-    Check(p.LoadInto(SeparatorSetter(comma)), "the separator could not be changed");
+    CHECK(p.LoadInto(SeparatorSetter(comma)), "the separator could not be changed");
     AnnounceSettingsChange();
 }
 
 void SeparatorChange() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     const bool comma = decimal != ",";
     const std::string other = comma ? "," : ".";
     ChangeSeparator(p, comma);
@@ -389,7 +388,7 @@ void SeparatorChange() {
     CheckShows(p, "numAbs1", Local("0.000"), "right after the separator changed");
     p.Click(p.Control("btnRes1"));
     const std::string line = TProgram::Text(p.Control("lbRes1"));
-    Check(line.find("1" + other + "5707963267949") != std::string::npos,
+    CHECK(line.find("1" + other + "5707963267949") != std::string::npos,
           "the line after the change: \"%s\"", line.c_str());
     p.Click(p.Control("numAbs1"));
     p.Key(VK_TAB);
@@ -404,7 +403,7 @@ void SeparatorChange() {
 void SettingsChangeWhileTyping() {
     // A theme or accent colour change is broadcast while the user types a number.
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     p.TypeInto("numAbs3", L"12");
     DWORD_PTR result = 0;
     SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
@@ -416,10 +415,10 @@ void SettingsChangeWhileTyping() {
     DWORD start = 0, end = 0;
     SendMessageW(p.Control("numAbs3"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
-    Check(start == 3 && end == 3, "the caret after typing on is at %lu to %lu, not 3", start, end);
+    CHECK(start == 3 && end == 3, "the caret after typing on is at %lu to %lu, not 3", start, end);
     p.Click(p.Control("btnRes2"));
-    Check(LineMatches(TProgram::Text(p.Control("lbRes2")),
-                      "= " + Local("11.0905365064094") + "*(cos(0) + sin(0))"),
+    CHECK(cases::LineMatches(TProgram::Text(p.Control("lbRes2")),
+                             "= " + Local("11.0905365064094") + "*(cos(0) + sin(0))"),
           "the root of 123: \"%s\"", TProgram::Text(p.Control("lbRes2")).c_str());
 }
 
@@ -437,7 +436,7 @@ HWND OtherWindow() {
 
 void Focus() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     // At start the first field of the tab order takes what is typed, in place of its text.
     CheckFocus(p, "numAbs1", "at start");
     p.Type(L"5");
@@ -455,13 +454,13 @@ void Focus() {
     // After OK in the error dialog the pressed button has it, and Space presses it again.
     p.TypeInto("numAbs1", L"1");
     HWND dialog = DivideByZero(p, L"1");
-    if (!Check(dialog != nullptr, "1 / 0 opened no dialog")) return;
+    if (!CHECK(dialog != nullptr, "1 / 0 opened no dialog")) return;
     p.Key(VK_RETURN);
     TProgram::WaitFor([&] { return !IsWindow(dialog); });
     CheckFocus(p, "btnRes1", "after OK");
     p.Key(VK_SPACE);
     HWND again = p.WaitForDialog();
-    Check(again != nullptr, "Space after OK pressed nothing");
+    CHECK(again != nullptr, "Space after OK pressed nothing");
     if (again != nullptr) {
         p.Key(VK_RETURN);
         TProgram::WaitFor([&] { return !IsWindow(again); });
@@ -470,33 +469,33 @@ void Focus() {
 
 void Copying() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     p.TypeInto("numAbs1", L"2");
     p.TypeInto("numAbs2", L"3");
     Select(p, 2);
     p.Click(p.Control("btnRes1"));
     const std::string line = TProgram::Text(p.Control("lbRes1"));
-    Check(line == "6+0i = 6*(cos(0) + sin(0))", "2 * 3 shows \"%s\"", line.c_str());
+    CHECK(line == "6+0i = 6*(cos(0) + sin(0))", "2 * 3 shows \"%s\"", line.c_str());
 
     // Ctrl+C on the panel's focused button copies its line, and only that panel's.
     ClearClipboard();
     p.Key('C', VK_CONTROL);
-    Check(TProgram::ClipboardText() == line, "Ctrl+C on btnRes1 copied \"%s\"",
+    CHECK(TProgram::ClipboardText() == line, "Ctrl+C on btnRes1 copied \"%s\"",
           TProgram::ClipboardText().c_str());
 
     // The menu on the line: "Копировать" and "Выделить всё"; the first copies it whole.
     ClearClipboard();
     p.RightClick(p.Control("lbRes1"));
     HWND menu = WaitForMenu(p);
-    if (Check(menu != nullptr, "no menu on the result line")) {
+    if (CHECK(menu != nullptr, "no menu on the result line")) {
         const std::vector<std::string> items = OpenMenuItems(p);
-        Check(items == std::vector<std::string>{"Копировать", "Выделить всё"},
+        CHECK(items == std::vector<std::string>{"Копировать", "Выделить всё"},
               "the line's menu has %d items: \"%s\", \"%s\"", static_cast<int>(items.size()),
               items.empty() ? "" : items[0].c_str(), items.size() < 2 ? "" : items[1].c_str());
         p.Key(VK_DOWN);
         p.Key(VK_RETURN);
         TProgram::WaitFor([&] { return TProgram::ClipboardText() == line; }, 2000);
-        Check(TProgram::ClipboardText() == line, "\"Копировать\" copied \"%s\"",
+        CHECK(TProgram::ClipboardText() == line, "\"Копировать\" copied \"%s\"",
               TProgram::ClipboardText().c_str());
     }
 
@@ -508,14 +507,14 @@ void Copying() {
     p.Drag(result, 0, client.right / 3, client.bottom / 2);
     p.Key('C', VK_CONTROL);
     const std::string selected = TProgram::ClipboardText();
-    Check(!selected.empty() && selected.size() < line.size() && line.rfind(selected, 0) == 0,
+    CHECK(!selected.empty() && selected.size() < line.size() && line.rfind(selected, 0) == 0,
           "a drag over the start of \"%s\" copied \"%s\"", line.c_str(), selected.c_str());
 
     // The lines stay out of the tab order: Tab from btnRes1 goes on to numAbs3.
     p.Click(p.Control("btnRes1"));
     p.Key(VK_TAB);
     TProgram::WaitFor([&] { return p.Focus() == p.Control("numAbs3"); }, 2000);
-    Check(p.Focus() == p.Control("numAbs3"), "Tab from btnRes1 does not reach numAbs3");
+    CHECK(p.Focus() == p.Control("numAbs3"), "Tab from btnRes1 does not reach numAbs3");
 }
 
 // Where Windows lacks the DPI functions of Windows 10 version 1607 and later, the older ways
@@ -523,35 +522,33 @@ void Copying() {
 void OlderWindows() {
     TProgram newer(program);
     TProgram older(TProgram::BesideThisProgram(L"complexcalc_older.exe"));
-    if (!Check(newer.Started() && older.Started(), "a program showed no window")) return;
+    if (!CHECK(newer.Started() && older.Started(), "a program showed no window")) return;
     RECT newerFrame{}, olderFrame{};
     GetWindowRect(newer.Window(), &newerFrame);
     GetWindowRect(older.Window(), &olderFrame);
-    Check(EqualRect(&newerFrame, &olderFrame),
+    CHECK(EqualRect(&newerFrame, &olderFrame),
           "the frame is %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld", olderFrame.left,
           olderFrame.top, olderFrame.right, olderFrame.bottom, newerFrame.left, newerFrame.top,
           newerFrame.right, newerFrame.bottom);
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const RECT a = newer.Bounds(newer.Control(row.name));
-        const RECT b = older.Bounds(older.Control(row.name));
-        Check(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld",
-              static_cast<int>(row.name.size()), row.name.data(), b.left, b.top, b.right, b.bottom,
-              a.left, a.top, a.right, a.bottom);
-        const auto font = [](HWND control) { return SendMessageW(control, WM_GETFONT, 0, 0); };
-        LOGFONTW newerFont{}, olderFont{};
-        GetObjectW(reinterpret_cast<HFONT>(font(newer.Control(row.name))), sizeof newerFont,
-                   &newerFont);
-        GetObjectW(reinterpret_cast<HFONT>(font(older.Control(row.name))), sizeof olderFont,
-                   &olderFont);
-        Check(newerFont.lfHeight == olderFont.lfHeight &&
+    const TControlFonts newerFonts(newer);
+    const TControlFonts olderFonts(older);
+    CHECK(newerFonts.Read() && olderFonts.Read(), "the controls' fonts could not be read");
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const int n = static_cast<int>(c.name.size());
+        const RECT a = newer.Bounds(newer.Control(c.name));
+        const RECT b = older.Bounds(older.Control(c.name));
+        CHECK(EqualRect(&a, &b), "%.*s is at %ld,%ld to %ld,%ld, not %ld,%ld to %ld,%ld", n,
+              c.name.data(), b.left, b.top, b.right, b.bottom, a.left, a.top, a.right, a.bottom);
+        const LOGFONTW newerFont = newerFonts.Of(newer.Control(c.name));
+        const LOGFONTW olderFont = olderFonts.Of(older.Control(c.name));
+        CHECK(newerFont.lfHeight != 0 && newerFont.lfHeight == olderFont.lfHeight &&
                   std::wstring_view(newerFont.lfFaceName) == olderFont.lfFaceName,
-              "%.*s has the font %ls of %ld, not %ls of %ld", static_cast<int>(row.name.size()),
-              row.name.data(), olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName,
-              newerFont.lfHeight);
+              "%.*s has the font %ls of %ld, not %ls of %ld", n, c.name.data(),
+              olderFont.lfFaceName, olderFont.lfHeight, newerFont.lfFaceName, newerFont.lfHeight);
     }
     older.TypeInto("numAbs3", L"4");
     older.Click(older.Control("btnRes2"));
-    Check(Shows(older.Control("lbRes2"), "2+0i = 2*(cos(0) + sin(0))"), "4's root: \"%s\"",
+    CHECK(Shows(older.Control("lbRes2"), "2+0i = 2*(cos(0) + sin(0))"), "4's root: \"%s\"",
           TProgram::Text(older.Control("lbRes2")).c_str());
 }
 
@@ -560,14 +557,10 @@ std::string ShownToolTip(TProgram& p, int milliseconds) {
     std::string shown;
     TProgram::WaitFor(
         [&] {
-            for (HWND tip = FindWindowW(TOOLTIPS_CLASSW, nullptr); tip != nullptr;
-                 tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(tip, &owner);
-                if (owner == p.ProcessId() && IsWindowVisible(tip)) {
-                    shown = TProgram::Text(tip);
-                    if (!shown.empty()) return true;
-                }
+            for (HWND tip :
+                 TopLevelWindows({.process = p.ProcessId(), .className = TOOLTIPS_CLASSW})) {
+                shown = TProgram::Text(tip);
+                if (!shown.empty()) return true;
             }
             return false;
         },
@@ -575,33 +568,64 @@ std::string ShownToolTip(TProgram& p, int milliseconds) {
     return shown;
 }
 
+// The ellipsis over a cut value, seen in the field's pixels: drawn while the field has no focus,
+// never with it, where the text scrolls instead, and never over a value that fits.
+void CheckCutMarks(TProgram& p, const char* cut, const char* whole) {
+    const struct {
+        const char* field;
+        bool focused;
+        bool marked;
+        const char* what;
+    } rows[] = {
+        {cut, false, true, "a cut value without the focus"},
+        {cut, true, false, "a cut value with the focus"},
+        {whole, false, false, "a whole value without the focus"},
+        {whole, true, false, "a whole value with the focus"},
+        {cut, false, true, "a cut value once the focus has left it again"},
+    };
+    for (const auto& row : rows) {
+        // A field of neither value takes the focus away; the pointer rests on no field, so
+        // that no tooltip covers one.
+        p.Click(p.Control(row.focused ? row.field : "numK"));
+        CheckFocus(p, row.focused ? row.field : "numK", row.what);
+        p.Hover(p.Control("Label1"));
+        const FieldPicture picture = ReadFieldPicture(p.Control(row.field));
+        CHECK(picture.captured && picture.HasText() && picture.Marked() == row.marked,
+              "%s: %s %s the ellipsis: %s", row.what, row.field,
+              picture.Marked() ? "shows" : "does not show", picture.Described().c_str());
+    }
+}
+
 // A value too wide for its field is marked as cut and shown whole in its tooltip; one that
-// fits has none. Its text itself is never cut.
+// fits has neither. Its text itself is never cut.
 void CutText() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     const std::string wide = Local("9999.999");
     p.TypeInto("numAbs3", Widen(wide));
     p.Key(VK_TAB);
     CheckShows(p, "numAbs3", wide, "a value of eight characters");
     p.Hover(p.Control("numAbs3"));
     const std::string tip = ShownToolTip(p, 4000);
-    Check(tip == wide, "the tooltip of a cut %s is \"%s\"", wide.c_str(), tip.c_str());
+    CHECK(tip == wide, "the tooltip of a cut %s is \"%s\"", wide.c_str(), tip.c_str());
 
     p.TypeInto("numAbs2", Widen(Local("250.5")));
     p.Key(VK_TAB);
     CheckShows(p, "numAbs2", Local("250.500"), "a value of seven characters");
     p.Hover(p.Control("numAbs2"));
     const std::string none = ShownToolTip(p, 1500);
-    Check(none.empty(), "a whole %s has the tooltip \"%s\"", Local("250.500").c_str(),
+    CHECK(none.empty(), "a whole %s has the tooltip \"%s\"", Local("250.500").c_str(),
           none.c_str());
+    CheckCutMarks(p, "numAbs3", "numAbs2");
 }
 
 // The client area as large as designed at 144 DPI, where the window fits the screen.
 void CheckClientAt144(TProgram& p, const char* when) {
     RECT client{};
     GetClientRect(p.Window(), &client);
-    Check(client.right >= MulDiv(706, 144, 96) - 2 && client.bottom >= MulDiv(245, 144, 96) - 2,
+    const cases::DesignedWindow& designed = cases::kDesignedWindow;
+    CHECK(client.right >= MulDiv(designed.clientWidth, 144, 96) - 2 &&
+              client.bottom >= MulDiv(designed.clientHeight, 144, 96) - 2,
           "%s: the client area at 144 DPI is %ldx%ld", when, client.right, client.bottom);
 }
 
@@ -610,8 +634,8 @@ void CheckClientAt144(TProgram& p, const char* when) {
 void DpiChange() {
     TProgram at96(program);
     TProgram p(program);
-    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    if (!Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")),
+    if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
+    if (!CHECK(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")),
                "no DPI change sent"))
         return;
     CheckPlacedAt(p, at96, 144, "after the change");
@@ -623,81 +647,84 @@ void DpiChange() {
 void MonitorDpi() {
     TProgram at96(program);
     TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor144.exe"));
-    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
+    if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
     CheckPlacedAt(p, at96, 144, "at start");
     CheckClientAt144(p, "at start");
     p.TypeInto("numAbs1", L"2");
     p.Click(p.Control("btnRes1"));
-    Check(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 144 DPI: \"%s\"",
+    CHECK(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 144 DPI: \"%s\"",
           TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
 // The role a screen reader announces for each kind of control: a result line is a read-only
 // text, which can be selected.
-long RoleOf(complexcalc::form::ControlKind kind) {
-    using complexcalc::form::ControlKind;
+long RoleOf(cases::Kind kind) {
     switch (kind) {
-        case ControlKind::label:
+        case cases::Kind::kLabel:
             return ROLE_SYSTEM_STATICTEXT;
-        case ControlKind::resultLabel:
-        case ControlKind::realField:
-        case ControlKind::integerField:
+        case cases::Kind::kResultLabel:
+        case cases::Kind::kRealField:
+        case cases::Kind::kIntegerField:
             return ROLE_SYSTEM_TEXT;
-        case ControlKind::list:
+        case cases::Kind::kList:
             return ROLE_SYSTEM_COMBOBOX;
-        case ControlKind::button:
+        case cases::Kind::kButton:
             return ROLE_SYSTEM_PUSHBUTTON;
     }
     return 0;
 }
 
-// What a screen reader reads of every control from outside the program: the layout's name and
+// What a screen reader reads of every control from outside the program: the designed name and
 // description, the role of its kind, a field's value.
 void AccessibleControls() {
-    using complexcalc::form::ControlKind;
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        const std::string_view n = row.name;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const std::string_view n = c.name;
         const int length = static_cast<int>(n.size());
         HWND control = p.Control(n);
         const AccessibleReading read = ReadAccessible(control);
-        if (!Check(read.found, "%.*s has no accessible object", length, n.data())) continue;
+        if (!CHECK(read.found, "%.*s has no accessible object", length, n.data())) continue;
         // Without a name of its own a control is named by its text: a label's caption; a result
         // line has none yet.
-        std::string name(row.accessibleName);
-        if (name.empty()) name = row.caption;
-        Check(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
+        std::string name(c.accessibleName);
+        if (name.empty()) name = c.caption;
+        CHECK(read.name == name, "%.*s is named \"%s\", not \"%s\"", length, n.data(),
               read.name.c_str(), name.c_str());
-        Check(read.description == row.accessibleDescription,
+        CHECK(read.description == c.accessibleDescription,
               "%.*s is described as \"%s\", not \"%.*s\"", length, n.data(),
-              read.description.c_str(), static_cast<int>(row.accessibleDescription.size()),
-              row.accessibleDescription.data());
-        Check(read.role == RoleOf(row.kind), "%.*s has the role \"%s\", not \"%s\"", length,
-              n.data(), RoleText(read.role).c_str(), RoleText(RoleOf(row.kind)).c_str());
-        const bool field =
-            row.kind == ControlKind::realField || row.kind == ControlKind::integerField;
-        if (field || row.kind == ControlKind::resultLabel) {
-            Check(read.value == TProgram::Text(control), "%.*s has the value \"%s\", not \"%s\"",
-                  length, n.data(), read.value.c_str(), TProgram::Text(control).c_str());
-            Check(((read.state & STATE_SYSTEM_READONLY) != 0) == !field, "%.*s is %sread-only",
+              read.description.c_str(), static_cast<int>(c.accessibleDescription.size()),
+              c.accessibleDescription.data());
+        CHECK(read.role == RoleOf(c.kind), "%.*s has the role \"%s\", not \"%s\"", length, n.data(),
+              RoleText(read.role).c_str(), RoleText(RoleOf(c.kind)).c_str());
+        if (ShowsNumbers(c)) {
+            const bool field = IsField(c);
+            const std::string expected = field ? StartText(c) : std::string();
+            CHECK(read.value == expected, "%.*s has the value \"%s\", not \"%s\"", length, n.data(),
+                  read.value.c_str(), expected.c_str());
+            CHECK(((read.state & STATE_SYSTEM_READONLY) != 0) == !field, "%.*s is %sread-only",
                   length, n.data(), field ? "" : "not ");
         }
         // The labels and lines stay out of the tab order.
         const bool tabStop = (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP) != 0;
-        Check(tabStop == (row.tabOrder != complexcalc::form::ControlRow::kNoTabStop),
-              "%.*s is %sa tab stop", length, n.data(), tabStop ? "" : "not ");
+        CHECK(tabStop == (c.tabOrder != cases::kNoTab), "%.*s is %sa tab stop", length, n.data(),
+              tabStop ? "" : "not ");
     }
     // A field's value is what the user typed; the list keeps its name, its value follows its
     // selection.
     p.TypeInto("numArg2", Widen(Local("-2.5")));
     const std::string typed = ReadAccessible(p.Control("numArg2")).value;
-    Check(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
+    CHECK(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
+    const cases::DesignedControl& list = Designed("cmbOp");
+    const std::vector<std::string_view> items = DesignedItems(list);
+    if (!CHECK(items.size() > 2, "cmbOp has %d items", static_cast<int>(items.size()))) return;
     Select(p, 2);
-    const AccessibleReading list = ReadAccessible(p.Control("cmbOp"));
-    Check(list.name == "Операция" && list.value == "*" && list.description == "Бинарные операции",
-          "cmbOp with * selected reads \"%s\", \"%s\", \"%s\"", list.name.c_str(),
-          list.value.c_str(), list.description.c_str());
+    const AccessibleReading read = ReadAccessible(p.Control("cmbOp"));
+    CHECK(read.name == list.accessibleName && read.value == items[2] &&
+              read.description == list.accessibleDescription,
+          "cmbOp with %.*s selected reads \"%s\", \"%s\", \"%s\"",
+          static_cast<int>(items[2].size()), items[2].data(), read.name.c_str(), read.value.c_str(),
+          read.description.c_str());
 }
 
 // Each press announces its panel's line once, a repeated one again, while the button keeps the
@@ -724,15 +751,15 @@ void ResultAnnouncements() {
           "3+0i = 3*(cos(0) + sin(0))"}},
     };
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     TWinEventRecorder events(kLiveRegionChanged, p.ProcessId());
-    if (!Check(events.Hooked(), "no hook for the live region's events")) return;
+    if (!CHECK(events.Hooked(), "no hook for the live region's events")) return;
     for (const auto& panel : panels) {
         HWND line = p.Control(panel.line);
         for (int press = 0; press < 3; ++press) {
             if (press == 0 || panel.inputs[press] != std::wstring_view(panel.inputs[press - 1])) {
                 p.TypeInto(panel.field, panel.inputs[press]);
-                if (!Check(TabTo(p, panel.button), "Tab does not reach %s", panel.button)) return;
+                if (!CHECK(TabTo(p, panel.button), "Tab does not reach %s", panel.button)) return;
             }
             events.Clear();
             p.Key(VK_SPACE);
@@ -740,17 +767,17 @@ void ResultAnnouncements() {
             const bool onLine = received.size() == 1 && received[0].window == line &&
                                 received[0].object == OBJID_CLIENT &&
                                 received[0].child == CHILDID_SELF;
-            Check(onLine, "press %d of %s: %d live region events, the first on %s, object %ld",
+            CHECK(onLine, "press %d of %s: %d live region events, the first on %s, object %ld",
                   press + 1, panel.button, static_cast<int>(received.size()),
                   received.empty()             ? "none"
                   : received[0].window != line ? "another window"
                                                : panel.line,
                   received.empty() ? 0L : static_cast<long>(received[0].object));
             const AccessibleReading read = ReadAccessible(line);
-            Check(read.name == panel.lines[press] && read.value == panel.lines[press],
+            CHECK(read.name == panel.lines[press] && read.value == panel.lines[press],
                   "press %d of %s: %s reads \"%s\", \"%s\"", press + 1, panel.button, panel.line,
                   read.name.c_str(), read.value.c_str());
-            Check(p.Focus() == p.Control(panel.button), "press %d of %s moved the focus", press + 1,
+            CHECK(p.Focus() == p.Control(panel.button), "press %d of %s moved the focus", press + 1,
                   panel.button);
         }
     }
@@ -758,20 +785,13 @@ void ResultAnnouncements() {
 
 void ScreenReader() {
     // The driver reads the program's accessible objects through COM, as a screen reader does.
-    if (!Check(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)),
+    if (!CHECK(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)),
                "no COM apartment for the driver")) {
         return;
     }
     AccessibleControls();
     ResultAnnouncements();
     CoUninitialize();
-}
-
-// Whether a row of the layout is a field or a result line, whose texts the program writes.
-bool ShowsNumbers(const complexcalc::form::ControlRow& row) {
-    using complexcalc::form::ControlKind;
-    return row.kind == ControlKind::realField || row.kind == ControlKind::integerField ||
-           row.kind == ControlKind::resultLabel;
 }
 
 // Each hostile regional setting, set in the program's process and announced: the program reads
@@ -788,11 +808,11 @@ void HostileSeparators() {
         const std::string separator = setting.decided != nullptr ? setting.decided : decimal;
         {
             TProgram p(program);
-            if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+            if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
             // A setting that an earlier case left behind would show here.
             CheckShows(p, "numAbs1", Local("0.000"), (name + ", at start").c_str());
             const std::wstring setter = L"win32_setting-" + Widen(name) + L".dll";
-            if (!Check(p.LoadInto(TProgram::BesideThisProgram(setter.c_str())), "%s: not set",
+            if (!CHECK(p.LoadInto(TProgram::BesideThisProgram(setter.c_str())), "%s: not set",
                        name.c_str())) {
                 continue;
             }
@@ -805,14 +825,13 @@ void HostileSeparators() {
             CheckShows(p, "lbRes1",
                        "0" + separator + "25+0i = 0" + separator + "25*(cos(0) + sin(0))",
                        (name + ", computed").c_str());
-            for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-                if (!ShowsNumbers(row)) continue;
-                const std::string shown = TProgram::Text(p.Control(row.name));
-                Check(IsReadable(WideText(p.Control(row.name))), "%s: %.*s shows \"%s\"",
-                      name.c_str(), static_cast<int>(row.name.size()), row.name.data(),
-                      shown.c_str());
+            for (const cases::DesignedControl& c : cases::kDesignedControls) {
+                if (!ShowsNumbers(c)) continue;
+                const std::string shown = TProgram::Text(p.Control(c.name));
+                CHECK(IsReadable(WideText(p.Control(c.name))), "%s: %.*s shows \"%s\"",
+                      name.c_str(), static_cast<int>(c.name.size()), c.name.data(), shown.c_str());
             }
-            Check(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE,
+            CHECK(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE,
                   "%s: the program ended or hangs", name.c_str());
         }
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, ownDecimal);
@@ -824,12 +843,12 @@ void HostileSeparators() {
 // nothing shown changes; once it is free both work again.
 void HeldClipboard(TProgram& p) {
     p.TypeInto("numAbs1", L"12");
-    if (!Check(PutClipboardText(L"42"), "no text on the clipboard")) return;
+    if (!CHECK(PutClipboardText(L"42"), "no text on the clipboard")) return;
     {
         const TClipboardHold hold;
-        if (!Check(hold.Held(), "the driver could not hold the clipboard")) return;
+        if (!CHECK(hold.Held(), "the driver could not hold the clipboard")) return;
         p.PasteClipboard("numAbs1");
-        Check(p.Responds(), "a paste hangs while another program holds the clipboard");
+        CHECK(p.Responds(), "a paste hangs while another program holds the clipboard");
         CheckShows(p, "numAbs1", "12", "a paste while the clipboard is held");
     }
     p.PasteClipboard("numAbs1");
@@ -842,16 +861,16 @@ void HeldClipboard(TProgram& p) {
     CheckShows(p, "lbRes1", line, "42 * 3");
     {
         const TClipboardHold hold;
-        if (!Check(hold.Held(), "the driver could not hold the clipboard")) return;
+        if (!CHECK(hold.Held(), "the driver could not hold the clipboard")) return;
         p.Key('C', VK_CONTROL);
-        Check(p.Responds(), "Ctrl+C on btnRes1 hangs while another program holds the clipboard");
+        CHECK(p.Responds(), "Ctrl+C on btnRes1 hangs while another program holds the clipboard");
         p.RightClick(p.Control("lbRes1"));
         const bool menu = WaitForMenu(p) != nullptr;
         if (menu) {
             p.Key(VK_DOWN);
             p.Key(VK_RETURN);
         }
-        Check(menu && p.Responds(), "\"Копировать\" %s while the clipboard is held",
+        CHECK(menu && p.Responds(), "\"Копировать\" %s while the clipboard is held",
               menu ? "hangs" : "has no menu");
     }
     CheckShows(p, "lbRes1", line, "after the copies while the clipboard was held");
@@ -859,7 +878,7 @@ void HeldClipboard(TProgram& p) {
     p.Click(p.Control("btnRes1"));
     ClearClipboard();
     p.Key('C', VK_CONTROL);
-    Check(TProgram::ClipboardText() == line, "Ctrl+C once the clipboard is free copied \"%s\"",
+    CHECK(TProgram::ClipboardText() == line, "Ctrl+C once the clipboard is free copied \"%s\"",
           TProgram::ClipboardText().c_str());
 }
 
@@ -881,12 +900,12 @@ void HostileClipboardContents(TProgram& p) {
     };
     for (const auto& c : contents) {
         p.TypeInto("numAbs1", L"12");
-        if (!Check(c.put(), "%s: not on the clipboard", c.name)) continue;
+        if (!CHECK(c.put(), "%s: not on the clipboard", c.name)) continue;
         const SIZE_T before = PeakWorkingSet(p.Process());
         p.PasteClipboard("numAbs1");
-        Check(p.Responds(), "a paste of %s hangs", c.name);
+        CHECK(p.Responds(), "a paste of %s hangs", c.name);
         CheckShows(p, "numAbs1", c.shown, c.name);
-        Check(IsReadable(WideText(p.Control("numAbs1"))), "%s: numAbs1 shows \"%s\"", c.name,
+        CHECK(IsReadable(WideText(p.Control("numAbs1"))), "%s: numAbs1 shows \"%s\"", c.name,
               TProgram::Text(p.Control("numAbs1")).c_str());
         if (!c.huge) continue;
         const SIZE_T after = PeakWorkingSet(p.Process());
@@ -895,7 +914,7 @@ void HostileClipboardContents(TProgram& p) {
         std::printf("a paste of %s: the program's peak working set %lu MB before, %lu MB after\n",
                     c.name, megabytes(before), megabytes(after));
         // The system's copy of the clipboard's text comes into the process; no copy of it more.
-        Check(before != 0 && after - before < bytes + bytes / 2,
+        CHECK(before != 0 && after - before < bytes + bytes / 2,
               "a paste of %s raised the peak working set from %lu MB to %lu MB", c.name,
               megabytes(before), megabytes(after));
     }
@@ -903,7 +922,7 @@ void HostileClipboardContents(TProgram& p) {
 
 void HostileClipboards() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     HeldClipboard(p);
     HostileClipboardContents(p);
     ClearClipboard();
@@ -914,24 +933,24 @@ void HostileClipboards() {
 // returns to the window as it was, nothing computed meanwhile or after.
 void EventsDuringErrorDialog() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     p.TypeInto("numAbs1", L"3");
     p.Click(p.Control("btnRes1"));
     p.TypeInto("numAbs3", L"4");
     p.Click(p.Control("btnRes2"));
     HWND dialog = DivideByZero(p, L"0");
-    if (!Check(dialog != nullptr, "0 / 0 opened no dialog")) return;
+    if (!CHECK(dialog != nullptr, "0 / 0 opened no dialog")) return;
     std::map<std::string_view, std::string> shown;
-    for (const complexcalc::form::ControlRow& row : complexcalc::form::kControls) {
-        if (ShowsNumbers(row)) shown[row.name] = TProgram::Text(p.Control(row.name));
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        if (ShowsNumbers(c)) shown[c.name] = TProgram::Text(p.Control(c.name));
     }
-    Check(shown["lbRes1"] == "3+0i = 3*(cos(0) + sin(0))" &&
+    CHECK(shown["lbRes1"] == "3+0i = 3*(cos(0) + sin(0))" &&
               shown["lbRes2"] == "2+0i = 2*(cos(0) + sin(0))",
           "the lines before the dialog are \"%s\" and \"%s\"", shown["lbRes1"].c_str(),
           shown["lbRes2"].c_str());
 
     AnnounceSettingsChange();
-    Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")), "no DPI change sent");
+    CHECK(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer.dll")), "no DPI change sent");
     // Out of the buttons' way, so that a user's click reaches the window behind it.
     SetWindowPos(dialog, nullptr, 0, GetSystemMetrics(SM_CYSCREEN) - 200, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -942,9 +961,9 @@ void EventsDuringErrorDialog() {
     PostMessageW(p.Control("btnRes2"), BM_CLICK, 0, 0);
     p.Settle();
     const int dialogs = OpenDialogs(p);
-    Check(dialogs == 1 && IsWindow(dialog), "%d dialogs open, the first %s", dialogs,
+    CHECK(dialogs == 1 && IsWindow(dialog), "%d dialogs open, the first %s", dialogs,
           IsWindow(dialog) ? "still open" : "closed");
-    Check(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
+    CHECK(!IsWindowEnabled(p.Window()), "the window takes input while the dialog is open");
 
     // OK on every dialog that opened, the last one first.
     for (int i = 0; i < 4 && OpenDialogs(p) > 0; ++i) {
@@ -954,11 +973,11 @@ void EventsDuringErrorDialog() {
         TProgram::WaitFor([&] { return !IsWindow(open); }, 2000);
         p.Settle();
     }
-    Check(p.WaitForDialog(1500) == nullptr, "a dialog opened after OK");
+    CHECK(p.WaitForDialog(1500) == nullptr, "a dialog opened after OK");
     for (const auto& [name, text] : shown) {
         CheckShows(p, name, text, "after OK");
     }
-    Check(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE, "OK ended the program or it hangs");
+    CHECK(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE, "OK ended the program or it hangs");
 }
 
 // A string of the program's version resource, in its Russian UTF-16 block.
@@ -990,7 +1009,7 @@ void FileProperties() {
     };
     for (const auto& s : strings) {
         const std::string shown = VersionString(program, s.name);
-        Check(shown == s.expected, "the version resource's %ls is \"%s\", not \"%s\"", s.name,
+        CHECK(shown == s.expected, "the version resource's %ls is \"%s\", not \"%s\"", s.name,
               shown.c_str(), s.expected.c_str());
     }
 }

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
-#include "form/Layout.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/ControlFonts.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/MenuItems.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/Utf.h"
 
 namespace complexcalc::win32test {
@@ -31,21 +33,14 @@ bool Shows(HWND control, const std::string& expected) {
     return TProgram::WaitFor([&] { return TProgram::Text(control) == expected; }, 2000);
 }
 
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when) {
+void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when,
+                std::source_location where) {
     HWND control = p.Control(name);
     Shows(control, expected);
     const std::string shown = TProgram::Text(control);
-    Check(shown == expected, "%s: %.*s shows \"%s\", not \"%s\"", when,
-          static_cast<int>(name.size()), name.data(), shown.c_str(), expected.c_str());
-}
-
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected) {
-    if (!expected.empty() && expected.front() == '=') {
-        return shown.size() > expected.size() && shown.ends_with(expected) &&
-               shown[shown.size() - expected.size() - 1] == ' ';
-    }
-    return shown == expected;
+    CheckAt(where.file_name(), static_cast<int>(where.line()), shown == expected,
+            "%s: %.*s shows \"%s\", not \"%s\"", when, static_cast<int>(name.size()), name.data(),
+            shown.c_str(), expected.c_str());
 }
 
 void Select(TProgram& p, int index) {
@@ -58,11 +53,11 @@ void Select(TProgram& p, int index) {
     TProgram::WaitFor([&] { return SendMessageW(list, CB_GETCURSEL, 0, 0) == index; }, 2000);
 }
 
-void CheckFocus(TProgram& p, std::string_view name, const char* when) {
+void CheckFocus(TProgram& p, std::string_view name, const char* when, std::source_location where) {
     HWND expected = p.Control(name);
     TProgram::WaitFor([&] { return p.Focus() == expected; }, 2000);
-    Check(p.Focus() == expected, "%s: the focus is not on %.*s", when,
-          static_cast<int>(name.size()), name.data());
+    CheckAt(where.file_name(), static_cast<int>(where.line()), p.Focus() == expected,
+            "%s: the focus is not on %.*s", when, static_cast<int>(name.size()), name.data());
 }
 
 // Empties the clipboard, so that a copy that does not happen shows.
@@ -78,10 +73,8 @@ HWND WaitForMenu(TProgram& p) {
     HWND menu = nullptr;
     TProgram::WaitFor(
         [&] {
-            menu = FindWindowW(L"#32768", nullptr);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(menu, &owner);
-            return menu != nullptr && IsWindowVisible(menu) && owner == p.ProcessId();
+            menu = FirstTopLevel({.process = p.ProcessId(), .className = L"#32768"});
+            return menu != nullptr;
         },
         2000);
     return menu;
@@ -102,14 +95,6 @@ std::vector<std::string> OpenMenuItems(TProgram& p) {
     return texts;
 }
 
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
-    return font.lfHeight;
-}
-
 // Moves the focus with Tab, as a user does, until it reaches `name`; whether it did.
 bool TabTo(TProgram& p, std::string_view name) {
     for (int i = 0; i < 12 && p.Focus() != p.Control(name); ++i) p.Key(VK_TAB);
@@ -118,24 +103,8 @@ bool TabTo(TProgram& p, std::string_view name) {
 
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p) {
-    struct Count {
-        DWORD process;
-        int dialogs;
-    } count{p.ProcessId(), 0};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* c = reinterpret_cast<Count*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (owner == c->process && lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window)) {
-                ++c->dialogs;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count.dialogs;
+    return static_cast<int>(
+        TopLevelWindows({.process = p.ProcessId(), .className = L"#32770"}).size());
 }
 
 // a / b with b's modulus 0; the dialog that opens, or nullptr.
@@ -153,42 +122,41 @@ void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when) {
     const auto scaled = [dpi](int designed) { return MulDiv(designed, dpi, 96); };
     // A label sizes itself to its text; a field's edit leaves room for its arrows; a list's
     // height is its own.
-    const auto placed = [&](const form::ControlRow& row) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const form::Bounds& b = row.bounds;
-        const bool label =
-            row.kind == form::ControlKind::label || row.kind == form::ControlKind::resultLabel;
-        const bool field =
-            row.kind == form::ControlKind::realField || row.kind == form::ControlKind::integerField;
-        const bool list = row.kind == form::ControlKind::list;
-        bool at = r.left == scaled(b.left) && r.top == scaled(b.top);
-        if (!label && !field) at = at && r.right - r.left == scaled(b.width);
-        if (!label && !list) at = at && r.bottom - r.top == scaled(b.height);
+    const auto placed = [&](const cases::DesignedControl& c) {
+        const RECT r = p.Bounds(p.Control(c.name));
+        const bool field = IsField(c);
+        const bool list = c.kind == cases::Kind::kList;
+        bool at = r.left == scaled(c.left) && r.top == scaled(c.top);
+        if (!IsLabel(c) && !field) at = at && r.right - r.left == scaled(c.width);
+        if (!IsLabel(c) && !list) at = at && r.bottom - r.top == scaled(c.height);
         if (field) {
-            at = at && p.Bounds(p.Arrows(row.name)).right == scaled(b.left) + scaled(b.width);
+            at = at && p.Bounds(p.Arrows(c.name)).right == scaled(c.left) + scaled(c.width);
         }
         return at;
     };
     TProgram::WaitFor(
         [&] {
-            for (const form::ControlRow& row : form::kControls) {
-                if (!placed(row)) return false;
+            for (const cases::DesignedControl& c : cases::kDesignedControls) {
+                if (!placed(c)) return false;
             }
             return true;
         },
         5000);
-    for (const form::ControlRow& row : form::kControls) {
-        const RECT r = p.Bounds(p.Control(row.name));
-        const RECT a = p.Arrows(row.name) != nullptr ? p.Bounds(p.Arrows(row.name)) : RECT{};
-        Check(placed(row), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when,
-              static_cast<int>(row.name.size()), row.name.data(), dpi, r.left, r.top, r.right,
-              r.bottom, a.right, a.bottom);
+    const TControlFonts before(at96);
+    const TControlFonts after(p);
+    CHECK(before.Read() && after.Read(), "%s: the controls' fonts could not be read", when);
+    for (const cases::DesignedControl& c : cases::kDesignedControls) {
+        const int n = static_cast<int>(c.name.size());
+        const RECT r = p.Bounds(p.Control(c.name));
+        const RECT a = p.Arrows(c.name) != nullptr ? p.Bounds(p.Arrows(c.name)) : RECT{};
+        CHECK(placed(c), "%s: %.*s at %d DPI is at %ld,%ld to %ld,%ld (arrows to %ld,%ld)", when, n,
+              c.name.data(), dpi, r.left, r.top, r.right, r.bottom, a.right, a.bottom);
         // At 144 DPI at least 1.4 times as high, at 192 DPI 1.87 times, whole pixels.
-        const LONG before = FontHeight(at96.Control(row.name));
-        const LONG after = FontHeight(p.Control(row.name));
-        Check(std::abs(after) >= std::abs(before) * dpi * 14 / (96 * 15),
-              "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when,
-              static_cast<int>(row.name.size()), row.name.data(), after, dpi, before);
+        const LONG at96Height = before.HeightOf(at96.Control(c.name));
+        const LONG height = after.HeightOf(p.Control(c.name));
+        CHECK(at96Height != 0 && std::abs(height) >= std::abs(at96Height) * dpi * 14 / (96 * 15),
+              "%s: %.*s's font is %ld high at %d DPI and %ld at 96", when, n, c.name.data(), height,
+              dpi, at96Height);
     }
 }
 

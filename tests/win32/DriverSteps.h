@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,12 @@ std::string Local(std::string_view text);
 
 // Whether `control` shows `expected` within two seconds.
 bool Shows(HWND control, const std::string& expected);
-void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when);
-void CheckFocus(TProgram& p, std::string_view name, const char* when);
-
-// A line that starts with "=" is only the end of the shown one.
-bool LineMatches(std::string_view shown, std::string_view expected);
+// Checks that `name` shows `expected`, or has the focus, within two seconds; a failure names the
+// caller's file and line.
+void CheckShows(TProgram& p, std::string_view name, const std::string& expected, const char* when,
+                std::source_location where = std::source_location::current());
+void CheckFocus(TProgram& p, std::string_view name, const char* when,
+                std::source_location where = std::source_location::current());
 
 // Picks the operation `index` in the list by the mouse and the keyboard; the list keeps the
 // focus.
@@ -54,8 +56,6 @@ HWND WaitForMenu(TProgram& p);
 std::vector<std::string> OpenMenuItems(TProgram& p);
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p);
-// The height of the font a control shows its text in.
-LONG FontHeight(HWND control);
 // Every control of `p` at its designed place scaled to `dpi`, and every font grown with it
 // against the same control at 96 DPI in `at96`.
 void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when);

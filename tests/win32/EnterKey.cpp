@@ -7,7 +7,9 @@
 #include <string>
 
 #include "tests/cases/EnterCases.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/TWinEventRecorder.h"
@@ -19,43 +21,35 @@ namespace {
 
 namespace cases = complexcalc::cases;
 
-// The result line of the panel a control belongs to: the binary operations above, the root below.
-const char* LineOfPanel(std::string_view control) {
-    for (const char* upper : {"numAbs1", "numAbs2", "numArg1", "numArg2", "cmbOp", "btnRes1"}) {
-        if (control == upper) return "lbRes1";
-    }
-    return "lbRes2";
-}
-
 // The error dialog after a held key: the only one, still open; then a fresh Return answers it
 // and the program goes on.
 void CheckHeldDialog(TProgram& p, int repeats, const std::string& when) {
     HWND dialog = p.WaitForDialog();
-    if (!Check(dialog != nullptr, "%s: no error dialog", when.c_str())) return;
+    if (!CHECK(dialog != nullptr, "%s: no error dialog", when.c_str())) return;
     p.Settle();
     const int open = OpenDialogs(p);
-    Check(open == 1 && IsWindow(dialog) && IsWindowVisible(dialog),
+    CHECK(open == 1 && IsWindow(dialog) && IsWindowVisible(dialog),
           "%s: after %d repeats %d dialogs are open, the first %s", when.c_str(), repeats, open,
           IsWindow(dialog) ? "still open" : "answered");
     p.Key(VK_RETURN);
-    Check(TProgram::WaitFor([&] { return !IsWindow(dialog); }),
+    CHECK(TProgram::WaitFor([&] { return !IsWindow(dialog); }),
           "%s: a fresh Return did not answer the dialog", when.c_str());
-    Check(p.WaitForExit(300) == STILL_ACTIVE, "%s: a fresh Return ended the program", when.c_str());
+    CHECK(p.WaitForExit(300) == STILL_ACTIVE, "%s: a fresh Return ended the program", when.c_str());
 }
 
 // The presses the key made, each announced once: exactly one.
 void CheckOnePress(TWinEventRecorder& events, int repeats, const std::string& when) {
     const std::size_t announced = events.WaitFor(1).size();
-    Check(announced == 1, "%s: with %d repeats %d lines announced, not one", when.c_str(), repeats,
+    CHECK(announced == 1, "%s: with %d repeats %d lines announced, not one", when.c_str(), repeats,
           static_cast<int>(announced));
 }
 
 void RunEnterCase(const cases::EnterCase& c) {
     const std::string name(c.name);
     TProgram p(program);
-    if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+    if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
     TWinEventRecorder events(kLiveRegionChanged, p.ProcessId());
-    if (!Check(events.Hooked(), "no hook for the live region's events")) return;
+    if (!CHECK(events.Hooked(), "no hook for the live region's events")) return;
     if (c.operation != 0) Select(p, c.operation);
     for (const cases::TypedText& typed : c.typed) {
         if (typed.field.empty()) break;
@@ -63,19 +57,19 @@ void RunEnterCase(const cases::EnterCase& c) {
     }
     if (c.at == "cmbOp") TabTo(p, c.at);
     CheckFocus(p, c.at, (name + ", before the key").c_str());
-    HWND line = p.Control(LineOfPanel(c.at));
+    HWND line = p.Control(LineOf(c.at));
     events.Clear();
     p.HoldKey(VK_RETURN, c.repeats, c.key == cases::EnterKey::kEnter);
     if (c.error) {
         CheckHeldDialog(p, c.repeats, name);
-        Check(TProgram::Text(line).empty(), "%s: the failed press shows \"%s\"", name.c_str(),
+        CHECK(TProgram::Text(line).empty(), "%s: the failed press shows \"%s\"", name.c_str(),
               TProgram::Text(line).c_str());
     } else {
-        TProgram::WaitFor([&] { return LineMatches(TProgram::Text(line), c.line); });
-        Check(LineMatches(TProgram::Text(line), c.line), "%s: the line is \"%s\"", name.c_str(),
-              TProgram::Text(line).c_str());
+        TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), c.line); });
+        CHECK(cases::LineMatches(TProgram::Text(line), c.line), "%s: the line is \"%s\"",
+              name.c_str(), TProgram::Text(line).c_str());
         CheckOnePress(events, c.repeats, name);
-        Check(p.WaitForDialog(200) == nullptr, "%s: an error dialog opened", name.c_str());
+        CHECK(p.WaitForDialog(200) == nullptr, "%s: an error dialog opened", name.c_str());
     }
     CheckFocus(p, c.at, (name + ", after the key").c_str());
     CheckShows(p, c.at, std::string(c.shown), (name + ", after the key").c_str());
@@ -87,7 +81,7 @@ void RunEnterCase(const cases::EnterCase& c) {
         return now.start == 0 && now.end == length;
     });
     const EditSelection selected = SelectionOf(field);
-    Check(selected.start == 0 && selected.end == length,
+    CHECK(selected.start == 0 && selected.end == length,
           "%s: after the key %lu to %lu of %lu units are selected", name.c_str(), selected.start,
           selected.end, length);
 }
@@ -96,11 +90,11 @@ void RunEnterCase(const cases::EnterCase& c) {
 // in the open list it takes the highlighted item and presses nothing.
 void ButtonsAndTheOpenList() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     TWinEventRecorder events(kLiveRegionChanged, p.ProcessId());
-    if (!Check(events.Hooked(), "no hook for the live region's events")) return;
+    if (!CHECK(events.Hooked(), "no hook for the live region's events")) return;
     p.TypeInto("numAbs3", L"9");
-    if (!Check(TabTo(p, "btnRes2"), "Tab does not reach btnRes2")) return;
+    if (!CHECK(TabTo(p, "btnRes2"), "Tab does not reach btnRes2")) return;
     events.Clear();
     p.HoldKey(VK_RETURN, 5);
     CheckShows(p, "lbRes2", "3+0i = 3*(cos(0) + sin(0))", "Return held on btnRes2");
@@ -112,23 +106,23 @@ void ButtonsAndTheOpenList() {
 
     p.TypeInto("numAbs1", L"1");
     Select(p, 3);
-    if (!Check(TabTo(p, "btnRes1"), "Tab does not reach btnRes1")) return;
+    if (!CHECK(TabTo(p, "btnRes1"), "Tab does not reach btnRes1")) return;
     p.HoldKey(VK_RETURN, 5);
     CheckHeldDialog(p, 5, "Return held on btnRes1 for 1 / 0");
 
     HWND list = p.Control("cmbOp");
     p.Click(list);
-    Check(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE, "a click did not open the list");
+    CHECK(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE, "a click did not open the list");
     events.Clear();
     p.Key(VK_UP);
     p.Key(VK_RETURN);
-    Check(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE &&
+    CHECK(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE &&
               SendMessageW(list, CB_GETCURSEL, 0, 0) == 2,
           "Return in the open list left it %s at item %d",
           SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE ? "open" : "closed",
           static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0)));
     const std::size_t announced = events.WaitFor(1, 1000).size();
-    Check(announced == 0 && p.WaitForDialog(200) == nullptr &&
+    CHECK(announced == 0 && p.WaitForDialog(200) == nullptr &&
               TProgram::Text(p.Control("lbRes1")).empty(),
           "Return in the open list pressed btnRes1: %d lines announced, lbRes1 \"%s\"",
           static_cast<int>(announced), TProgram::Text(p.Control("lbRes1")).c_str());

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "form/Layout.h"
 #include "tests/cases/EntryCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "win32/Utf.h"
@@ -20,11 +20,10 @@ namespace cases = complexcalc::cases;
 
 // The control `offset` places from `field` in the tab order, around its ends.
 std::string_view Neighbour(std::string_view field, int offset) {
-    const std::vector<std::size_t> order = form::TabOrder();
+    const std::vector<std::string_view> order = DesignedTabOrder();
     const auto count = static_cast<int>(order.size());
     for (int i = 0; i < count; ++i) {
-        if (form::kControls[order[i]].name != field) continue;
-        return form::kControls[order[((i + offset) % count + count) % count]].name;
+        if (order[i] == field) return order[((i + offset) % count + count) % count];
     }
     return {};
 }
@@ -36,14 +35,14 @@ bool Enter(TProgram& p, const cases::EntryCase& c, const std::string& when) {
         case cases::Entering::kAtStart:
             break;  // the window has just opened
         case cases::Entering::kTab:
-            if (!Check(TabTo(p, Neighbour(c.field, -1)), "%s: no Tab to the control before",
+            if (!CHECK(TabTo(p, Neighbour(c.field, -1)), "%s: no Tab to the control before",
                        when.c_str())) {
                 return false;
             }
             p.Key(VK_TAB);
             break;
         case cases::Entering::kBacktab:
-            if (!Check(TabTo(p, Neighbour(c.field, 1)), "%s: no Tab to the control after",
+            if (!CHECK(TabTo(p, Neighbour(c.field, 1)), "%s: no Tab to the control after",
                        when.c_str())) {
                 return false;
             }
@@ -59,7 +58,7 @@ bool Enter(TProgram& p, const cases::EntryCase& c, const std::string& when) {
                 return now.start == length && now.end == length;
             });
             const EditSelection caret = SelectionOf(field);
-            Check(caret.start == length && caret.end == length,
+            CHECK(caret.start == length && caret.end == length,
                   "%s: a click after the text selects %lu to %lu, not the caret at %lu",
                   when.c_str(), caret.start, caret.end, length);
             break;
@@ -72,12 +71,12 @@ bool Enter(TProgram& p, const cases::EntryCase& c, const std::string& when) {
 // The window left for another one and given back: the field's selection is as it was.
 void WindowBack() {
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     p.TypeInto("numAbs3", L"123");
     p.Key(VK_LEFT, VK_SHIFT);
     TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs3")).start == 2; });
     const EditSelection before = SelectionOf(p.Control("numAbs3"));
-    Check(before.start == 2 && before.end == 3, "Shift+Left after 123 selects %lu to %lu",
+    CHECK(before.start == 2 && before.end == 3, "Shift+Left after 123 selects %lu to %lu",
           before.start, before.end);
     const wchar_t kClass[] = L"ComplexCalcDriverEntering";
     WNDCLASSW windowClass{};
@@ -96,7 +95,7 @@ void WindowBack() {
         return now.start == before.start && now.end == before.end;
     });
     const EditSelection after = SelectionOf(p.Control("numAbs3"));
-    Check(after.start == before.start && after.end == before.end,
+    CHECK(after.start == before.start && after.end == before.end,
           "back from another window numAbs3 selects %lu to %lu, not %lu to %lu", after.start,
           after.end, before.start, before.end);
     DestroyWindow(other);
@@ -109,7 +108,7 @@ void EnteringFields() {
         if (c.decimal != decimal) continue;
         const std::string name(c.name);
         TProgram p(program);
-        if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+        if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
         if (!Enter(p, c, name)) continue;
         p.Type(win32::Widen(c.typed));
         CheckShows(p, c.field, std::string(c.shown), (name + ", typed").c_str());

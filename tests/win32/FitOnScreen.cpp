@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 
@@ -36,7 +37,7 @@ void CheckFits(TProgram& p, const char* when) {
             return frame.right - frame.left == work.right - work.left;
         },
         5000);
-    Check(frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
+    CHECK(frame.left >= work.left && frame.top >= work.top && frame.right <= work.right &&
               frame.bottom <= work.bottom,
           "%s: the frame %ld,%ld to %ld,%ld is not within the work area %ld,%ld to %ld,%ld", when,
           frame.left, frame.top, frame.right, frame.bottom, work.left, work.top, work.right,
@@ -44,11 +45,11 @@ void CheckFits(TProgram& p, const char* when) {
     // Wider than the area at this scale: as wide as the area; high enough for all of it.
     RECT client{};
     GetClientRect(p.Window(), &client);
-    Check(frame.right - frame.left == work.right - work.left &&
-              client.bottom >= MulDiv(245, kDpi, 96) - 2,
+    CHECK(frame.right - frame.left == work.right - work.left &&
+              client.bottom >= MulDiv(cases::kDesignedWindow.clientHeight, kDpi, 96) - 2,
           "%s: the frame is %ld wide in a work area %ld wide, the client area %ld high", when,
           frame.right - frame.left, work.right - work.left, client.bottom);
-    Check(CloseButtonOnScreen(p.Window(), frame), "%s: the close button is not on the screen",
+    CHECK(CloseButtonOnScreen(p.Window(), frame), "%s: the close button is not on the screen",
           when);
 }
 
@@ -58,18 +59,18 @@ void FitOnScreen() {
     {
         TProgram at96(program);
         TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor192.exe"));
-        if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
+        if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
         CheckFits(p, "opened at 192 DPI");
         CheckPlacedAt(p, at96, kDpi, "opened at 192 DPI");
         p.TypeInto("numAbs1", L"2");
         p.Click(p.Control("btnRes1"));
-        Check(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 192 DPI: \"%s\"",
+        CHECK(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 192 DPI: \"%s\"",
               TProgram::Text(p.Control("lbRes1")).c_str());
     }
     TProgram at96(program);
     TProgram p(program);
-    if (!Check(p.Started() && at96.Started(), "a program showed no window")) return;
-    if (!Check(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer-192.dll")),
+    if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
+    if (!CHECK(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer-192.dll")),
                "no DPI change sent")) {
         return;
     }

@@ -25,6 +25,7 @@
 
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
 #include "win32/Utf.h"
 
@@ -103,7 +104,7 @@ bool NamesReadWell(const std::string& text) {
 void CheckNames(const std::vector<std::string>& texts, const char* where) {
     for (const std::string& text : texts) {
         if (std::getenv("SHOW_TEXTS")) std::printf("%s: %s\n", where, text.c_str());
-        Check(NamesReadWell(text), "%s: \"%s\"", where, text.c_str());
+        CHECK(NamesReadWell(text), "%s: \"%s\"", where, text.c_str());
     }
 }
 
@@ -129,32 +130,16 @@ HWND RunBox(HWND page) {
 
 // The calculator's window, in whatever process shows it.
 HWND CalculatorWindow() {
-    return FindWindowW(complexcalc::win32::kWindowClass, nullptr);
+    return FirstTopLevel({.className = complexcalc::win32::kWindowClass});
 }
 
 // The visible top-level dialog titled `caption`, in any process, since an uninstaller goes on
 // in a copy of itself: a message box when `messageBox`, else the pages.
 HWND FindDialog(const std::string& caption, bool messageBox) {
-    struct Search {
-        const std::string& caption;
-        bool messageBox;
-        HWND found;
-    } search{caption, messageBox, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpW(name, L"#32770") == 0 && IsWindowVisible(window) &&
-                (GetDlgItem(window, kMessageText) != nullptr) == s->messageBox &&
-                Trimmed(window) == s->caption) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstTopLevel({.className = L"#32770", .matches = [&](HWND window) {
+                              return (GetDlgItem(window, kMessageText) != nullptr) == messageBox &&
+                                     Trimmed(window) == caption;
+                          }});
 }
 
 HWND WaitForDialog(const std::string& caption, bool messageBox, int milliseconds) {
@@ -221,9 +206,9 @@ bool WalkPages(HWND page, const std::function<void(HWND)>& beforeCommit = {}) {
         CheckNames(texts, where.c_str());
         previous = texts;
         if (HWND box = RunBox(page)) {
-            Check(TProgram::Text(box) == "&Запустить калькулятор", "the last page's box is \"%s\"",
+            CHECK(TProgram::Text(box) == "&Запустить калькулятор", "the last page's box is \"%s\"",
                   TProgram::Text(box).c_str());
-            Check(SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED,
+            CHECK(SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED,
                   "the box to start the program is not ticked");
             Press(page, kNextButton);
             return true;
@@ -244,7 +229,7 @@ class TSetupRun {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + std::wstring(setup) + L"\"";
-        Check(CreateProcessW(setup, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+        CHECK(CreateProcessW(setup, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &started_),
               "%ls did not start", setup);
     }
@@ -276,8 +261,8 @@ class TSetupRun {
     void CheckRunningQuestion(HWND box, const char* when) const {
         const std::string text = TProgram::Text(GetDlgItem(box, kMessageText));
         CheckNames(Texts(box), when);
-        Check(text == texts_.runningQuestion, "%s, the question is \"%s\"", when, text.c_str());
-        Check(GetDlgItem(box, IDRETRY) != nullptr && GetDlgItem(box, IDCANCEL) != nullptr,
+        CHECK(text == texts_.runningQuestion, "%s, the question is \"%s\"", when, text.c_str());
+        CHECK(GetDlgItem(box, IDRETRY) != nullptr && GetDlgItem(box, IDCANCEL) != nullptr,
               "%s, the question has no Retry and Cancel", when);
     }
 
@@ -300,7 +285,7 @@ class TSetupRun {
 // Finish started the program through the shell, as the user: not the installer's child.
 void CheckStartedProgram(DWORD installer) {
     HWND calculator = nullptr;
-    if (!Check(
+    if (!CHECK(
             TProgram::WaitFor([&] { return (calculator = CalculatorWindow()) != nullptr; }, 15000),
             "Finish did not start the program")) {
         return;
@@ -308,14 +293,14 @@ void CheckStartedProgram(DWORD installer) {
     DWORD program = 0;
     GetWindowThreadProcessId(calculator, &program);
     const std::optional<DWORD> parent = ParentOf(program);
-    if (Check(parent.has_value(), "the started program is not among the processes")) {
-        Check(*parent != installer,
+    if (CHECK(parent.has_value(), "the started program is not among the processes")) {
+        CHECK(*parent != installer,
               "Finish started the program as the installer's child, with the installer's rights");
     }
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, program);
     PostMessageW(calculator, WM_CLOSE, 0, 0);
     if (process != nullptr) {
-        Check(WaitForSingleObject(process, 10000) == WAIT_OBJECT_0,
+        CHECK(WaitForSingleObject(process, 10000) == WAIT_OBJECT_0,
               "the started program did not close");
         CloseHandle(process);
     }
@@ -324,75 +309,75 @@ void CheckStartedProgram(DWORD installer) {
 void Walk(const wchar_t* setup) {
     TSetupRun run(setup, kSetupTexts);
     HWND page = run.WaitForPage();
-    if (!Check(page != nullptr, "the installer showed no page")) return;
+    if (!CHECK(page != nullptr, "the installer showed no page")) return;
     const bool finished = WalkPages(page);
-    Check(finished, "no page offered to start the program");
+    CHECK(finished, "no page offered to start the program");
     if (finished) CheckStartedProgram(run.ProcessId());
-    Check(run.Ends(), "the installer did not end");
+    CHECK(run.Ends(), "the installer did not end");
 }
 
 void Cancel(const wchar_t* setup, const TTexts& texts) {
     TSetupRun run(setup, texts);
     HWND page = run.WaitForPage();
-    if (!Check(page != nullptr, "no page showed")) return;
+    if (!CHECK(page != nullptr, "no page showed")) return;
     const std::vector<std::string> shown = ReadPage(page, {});
     Press(page, kCancelButton);
     HWND box = run.WaitForQuestion(5000);
-    if (!Check(box != nullptr, "Cancel on the first page asked nothing")) return;
+    if (!CHECK(box != nullptr, "Cancel on the first page asked nothing")) return;
     const std::string question = TProgram::Text(GetDlgItem(box, kMessageText));
     CheckNames(Texts(box), "the question on Cancel");
-    Check(question == texts.abortQuestion, "Cancel asks \"%s\"", question.c_str());
+    CHECK(question == texts.abortQuestion, "Cancel asks \"%s\"", question.c_str());
     Press(box, IDNO);
-    Check(TProgram::WaitFor([&] { return !IsWindow(box); }, 5000), "No did not close the question");
-    Check(IsWindowVisible(page) && Texts(page) == shown, "No did not go back to the first page");
+    CHECK(TProgram::WaitFor([&] { return !IsWindow(box); }, 5000), "No did not close the question");
+    CHECK(IsWindowVisible(page) && Texts(page) == shown, "No did not go back to the first page");
     Press(page, kCancelButton);
     box = run.WaitForQuestion(5000);
-    if (!Check(box != nullptr, "Cancel asked nothing the second time")) return;
+    if (!CHECK(box != nullptr, "Cancel asked nothing the second time")) return;
     Press(box, IDYES);
-    Check(run.Ends(), "Yes did not end it");
+    CHECK(run.Ends(), "Yes did not end it");
 }
 
 void RunningCancel(const wchar_t* setup, const TTexts& texts, const wchar_t* program) {
     TProgram calculator(program);
-    if (!Check(calculator.Started(), "the program did not start")) return;
+    if (!CHECK(calculator.Started(), "the program did not start")) return;
     TSetupRun run(setup, texts);
     HWND box = run.WaitForQuestion();
-    if (!Check(box != nullptr, "with the program running, nothing asked to close it")) return;
-    Check(FindDialog(texts.caption, false) == nullptr, "a page showed before the question");
+    if (!CHECK(box != nullptr, "with the program running, nothing asked to close it")) return;
+    CHECK(FindDialog(texts.caption, false) == nullptr, "a page showed before the question");
     run.CheckRunningQuestion(box, "with the program running");
     Press(box, IDCANCEL);
-    Check(run.Ends(), "Cancel on the question did not end it");
-    Check(FindDialog(texts.caption, false) == nullptr, "Cancel on the question showed a page");
+    CHECK(run.Ends(), "Cancel on the question did not end it");
+    CHECK(FindDialog(texts.caption, false) == nullptr, "Cancel on the question showed a page");
 }
 
 void RunningRetry(const wchar_t* setup, const TTexts& texts, const wchar_t* program) {
     auto calculator = std::make_unique<TProgram>(program);
-    if (!Check(calculator->Started(), "the program did not start")) return;
+    if (!CHECK(calculator->Started(), "the program did not start")) return;
     TSetupRun run(setup, texts);
     HWND box = run.WaitForQuestion();
-    if (!Check(box != nullptr, "with the program running, nothing asked to close it")) return;
+    if (!CHECK(box != nullptr, "with the program running, nothing asked to close it")) return;
     run.CheckRunningQuestion(box, "with the program running");
     calculator.reset();
     Press(box, IDRETRY);
     HWND page = run.WaitForPage();
-    if (!Check(page != nullptr, "Retry with the program closed showed no page")) return;
+    if (!CHECK(page != nullptr, "Retry with the program closed showed no page")) return;
     bool askedAgain = false;
     const bool finished = WalkPages(page, [&](HWND commitPage) {
         calculator = std::make_unique<TProgram>(program);
-        Check(calculator->Started(), "the program did not start again");
+        CHECK(calculator->Started(), "the program did not start again");
         Press(commitPage, kNextButton);
         HWND again = run.WaitForQuestion(10000);
         askedAgain = again != nullptr;
-        if (!Check(askedAgain, "the program started on the pages was not asked about")) return;
+        if (!CHECK(askedAgain, "the program started on the pages was not asked about")) return;
         run.CheckRunningQuestion(again, "with the program started on the pages");
         calculator.reset();
         Press(again, IDRETRY);
     });
     if (&texts == &kSetupTexts) {
-        Check(finished, "no page offered to start the program");
+        CHECK(finished, "no page offered to start the program");
         if (finished) CheckStartedProgram(run.ProcessId());
     }
-    Check(run.Ends(), "it did not end after its last page");
+    CHECK(run.Ends(), "it did not end after its last page");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
 
 using namespace complexcalc::win32test;
@@ -24,8 +25,8 @@ namespace {
 // Asks every calculator window to close; returns their processes, to wait for.
 std::vector<HANDLE> CloseCalculators() {
     std::vector<HANDLE> processes;
-    for (HWND window = nullptr;
-         (window = FindWindowExW(nullptr, window, complexcalc::win32::kWindowClass, nullptr));) {
+    for (HWND window :
+         TopLevelWindows({.className = complexcalc::win32::kWindowClass, .visibleOnly = false})) {
         DWORD id = 0;
         GetWindowThreadProcessId(window, &id);
         if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id)) processes.push_back(process);
@@ -62,7 +63,8 @@ int Close() {
         ended = WaitForSingleObject(process, 10000) == WAIT_OBJECT_0 && ended;
         CloseHandle(process);
     }
-    if (!ended || FindWindowW(complexcalc::win32::kWindowClass, nullptr) != nullptr) {
+    if (!ended || FirstTopLevel({.className = complexcalc::win32::kWindowClass,
+                                 .visibleOnly = false}) != nullptr) {
         std::fputs("a calculator did not end when its window was closed\n", stderr);
         return 1;
     }

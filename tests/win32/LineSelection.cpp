@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "form/Layout.h"
+#include "tests/cases/LineMatches.h"
 #include "tests/cases/LineSelectionCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "tests/win32/TReferenceLine.h"
@@ -54,7 +55,7 @@ bool Visible(const TProgram& p, HWND line, POINT at) {
 std::string CopiedByMenu(TProgram& p, HWND line) {
     ClearClipboard();
     p.RightClick(line);
-    if (!Check(WaitForMenu(p) != nullptr, "no menu on the result line")) return {};
+    if (!CHECK(WaitForMenu(p) != nullptr, "no menu on the result line")) return {};
     p.Key(VK_DOWN);
     p.Key(VK_RETURN);
     TProgram::WaitFor([] { return !TProgram::ClipboardText().empty(); }, 2000);
@@ -70,7 +71,7 @@ struct Clicked {
 void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
     const cases::LineSelectionCase& first = *rows.front();
     TProgram p(program);
-    if (!Check(p.Started(), "the program showed no window")) return;
+    if (!CHECK(p.Started(), "the program showed no window")) return;
     // Wide enough for the whole of the longest line, as a user makes it to see its end: at its
     // designed width the window cuts the root's line.
     RECT frame{};
@@ -83,16 +84,20 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
     }
     if (first.operation != 0) Select(p, first.operation);
     p.Click(p.Control(first.button));
-    HWND line = p.Control(form::FindControl(first.button)->shows);
-    CheckShows(p, form::FindControl(first.button)->shows, std::string(first.line), "the line");
-    if (TProgram::Text(line) != first.line) return;
+    HWND line = p.Control(LineOf(first.button));
+    TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), first.line); }, 2000);
+    if (!CHECK(cases::LineMatches(TProgram::Text(line), first.line), "%.*s: the line is \"%s\"",
+               static_cast<int>(first.name.size()), first.name.data(),
+               TProgram::Text(line).c_str())) {
+        return;
+    }
     const std::wstring text = WideText(line);
 
     std::vector<Clicked> wordRows;
     for (const cases::LineSelectionCase* c : rows) {
         Sleep(GetDoubleClickTime() + 50);
         const POINT at = IntoCharacter(line, UnitOfCharacter(text, c->clicked));
-        if (!Check(Visible(p, line, at), "%.*s: character %d is off the window",
+        if (!CHECK(Visible(p, line, at), "%.*s: character %d is off the window",
                    static_cast<int>(c->name.size()), c->name.data(),
                    static_cast<int>(c->clicked))) {
             continue;
@@ -111,7 +116,7 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
             continue;
         }
         const std::string selected = Selected(text, selection);
-        Check(selected == c->selected, "%.*s: a double-click on character %d selects \"%s\"",
+        CHECK(selected == c->selected, "%.*s: a double-click on character %d selects \"%s\"",
               static_cast<int>(c->name.size()), c->name.data(), static_cast<int>(c->clicked),
               selected.c_str());
     }
@@ -124,13 +129,13 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
         p.DoubleClickAt(line, at.x, at.y);
         TProgram::WaitFor([&] { return Selected(text, SelectionOf(line)) == number.selected; });
         const std::string copied = CopiedByMenu(p, line);
-        Check(copied == number.selected, "\"Копировать\" with \"%.*s\" selected copied \"%s\"",
+        CHECK(copied == number.selected, "\"Копировать\" with \"%.*s\" selected copied \"%s\"",
               static_cast<int>(number.selected.size()), number.selected.data(), copied.c_str());
         Sleep(GetDoubleClickTime() + 50);
         p.ClickAt(line, at.x, at.y);
         TProgram::WaitFor([&] { return Selected(text, SelectionOf(line)).empty(); });
         const std::string whole = CopiedByMenu(p, line);
-        Check(whole == first.line, "\"Копировать\" with nothing selected copied \"%s\"",
+        CHECK(whole == first.line, "\"Копировать\" with nothing selected copied \"%s\"",
               whole.c_str());
     }
 
@@ -138,10 +143,10 @@ void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
     // makes of the same line.
     if (wordRows.empty()) return;
     TReferenceLine reference(program, text);
-    if (!Check(reference.Made(), "no edit of the driver's own")) return;
+    if (!CHECK(reference.Made(), "no edit of the driver's own")) return;
     for (const Clicked& row : wordRows) {
         const EditSelection own = reference.DoubleClick(UnitOfCharacter(text, row.c->clicked));
-        Check(row.selection.start == own.start && row.selection.end == own.end,
+        CHECK(row.selection.start == own.start && row.selection.end == own.end,
               "%.*s: a double-click on character %d selects \"%s\", not the edit's own word \"%s\"",
               static_cast<int>(row.c->name.size()), row.c->name.data(),
               static_cast<int>(row.c->clicked), Selected(text, row.selection).c_str(),

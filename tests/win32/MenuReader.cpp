@@ -4,27 +4,14 @@
 #include <windows.h>
 
 #include "tests/win32/MenuItems.h"
+#include "tests/win32/TopLevelWindows.h"
 
 using namespace complexcalc::win32test;
 
-namespace {
-
-// The open pop-up menu of this process, or nullptr.
-HWND OwnOpenMenu() {
-    for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu != nullptr;
-         menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(menu, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(menu)) return menu;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
-    HWND window = OwnOpenMenu();
+    // The open pop-up menu of this process.
+    HWND window = FirstTopLevel({.process = GetCurrentProcessId(), .className = L"#32768"});
     DWORD_PTR menu = 0;
     if (window == nullptr ||
         !SendMessageTimeoutW(window, MN_GETHMENU, 0, 0, SMTO_ABORTIFHUNG, 3000, &menu) ||

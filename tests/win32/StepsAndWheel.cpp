@@ -4,14 +4,13 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
 
-#include "form/Layout.h"
 #include "tests/cases/StepCases.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/DesignedLayout.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
 #include "win32/Utf.h"
@@ -48,13 +47,6 @@ WORD ModifierOf(cases::Modifier modifier) {
     return VK_SHIFT;
 }
 
-// What a field shows for `value` once it has lost the focus: its decimals, this run's separator.
-std::string Canonical(std::string_view field, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", form::FindControl(field)->range.decimals, value);
-    return Local(text);
-}
-
 void RunStepCase(TProgram& p, const cases::StepCase& c) {
     const std::string name(c.name);
     HWND field = p.Control(c.field);
@@ -64,7 +56,7 @@ void RunStepCase(TProgram& p, const cases::StepCase& c) {
         p.Click(field);
     }
     // Away from the field: the button of the lower panel, which no step case touches.
-    if (!c.focused && !Check(TabTo(p, "btnRes2"), "%s: Tab does not reach btnRes2", name.c_str())) {
+    if (!c.focused && !CHECK(TabTo(p, "btnRes2"), "%s: Tab does not reach btnRes2", name.c_str())) {
         return;
     }
     HWND focus = p.Focus();
@@ -75,10 +67,10 @@ void RunStepCase(TProgram& p, const cases::StepCase& c) {
         for (const int delta : c.deltas) p.Wheel(field, delta, modifier);
     }
     CheckShows(p, c.field, std::string(c.shown), name.c_str());
-    Check(p.Focus() == focus, "%s: the focus moved", name.c_str());
+    CHECK(p.Focus() == focus, "%s: the focus moved", name.c_str());
     if (!c.focused) return;
     p.Key(VK_TAB);
-    CheckShows(p, c.field, Canonical(c.field, c.value), (name + ", left").c_str());
+    CheckShows(p, c.field, FieldText(Designed(c.field), c.value), (name + ", left").c_str());
 }
 
 // The cases of this run's separator; one program takes a case for each of its fields, every
@@ -92,7 +84,7 @@ void StepCases() {
         std::erase_if(runs, [](const auto& field) { return field.second.empty(); });
         if (runs.empty()) return;
         TProgram p(program);
-        if (!Check(p.Started(), "the program showed no window")) return;
+        if (!CHECK(p.Started(), "the program showed no window")) return;
         for (auto& [field, queue] : runs) {
             RunStepCase(p, *queue.front());
             queue.pop_front();
@@ -113,14 +105,14 @@ void ListWheelCases() {
     for (const cases::ListWheelCase& c : cases::kListWheelCases) {
         const std::string name(c.name);
         TProgram p(program);
-        if (!Check(p.Started(), "%s: the program showed no window", name.c_str())) return;
+        if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
         p.TypeInto("numAbs2", L"4");
         Select(p, c.before);
         p.TypeInto("numAbs1", L"6");
         HWND list = p.Control("cmbOp");
         for (const int delta : c.deltas) p.Wheel(list, delta);
         const int selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
-        Check(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
+        CHECK(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
               "%s: the list %s at item %d, not %d", name.c_str(),
               SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE ? "opened" : "is closed",
               selected, c.after);

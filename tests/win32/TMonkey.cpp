@@ -6,6 +6,7 @@
 
 #include "form/Layout.h"
 #include "tests/win32/InputEvents.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/Utf.h"
 #include "win32/resources/resource.h"
 
@@ -158,26 +159,9 @@ TMonkey::Snapshot TMonkey::Read() const {
 }
 
 HWND TMonkey::OpenDialog() const {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search{program_.ProcessId(), nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            // The modal loop may take the sentinel before it first shows the dialog.
-            if (owner == s->process && lstrcmpW(name, L"#32770") == 0) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    // Hidden ones too: the modal loop may take the sentinel before it first shows the dialog.
+    return FirstTopLevel(
+        {.process = program_.ProcessId(), .className = L"#32770", .visibleOnly = false});
 }
 
 bool TMonkey::SendAndWait(std::vector<INPUT> inputs) {
@@ -540,13 +524,7 @@ void TMonkey::PickOperation() {
         return;
     }
     // The open list's own window; its items are as high as the list says.
-    HWND items = nullptr;
-    for (HWND w = FindWindowW(L"ComboLBox", nullptr); w != nullptr;
-         w = FindWindowExW(nullptr, w, L"ComboLBox", nullptr)) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner == program_.ProcessId() && IsWindowVisible(w)) items = w;
-    }
+    HWND items = FirstTopLevel({.process = program_.ProcessId(), .className = L"ComboLBox"});
     if (items == nullptr) return;
     RECT r{};
     GetClientRect(items, &r);

@@ -4,6 +4,7 @@
 
 #include "form/Layout.h"
 #include "tests/win32/InputEvents.h"
+#include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
 #include "win32/Utf.h"
 
@@ -19,27 +20,7 @@ void SendKey(WORD key, bool up) {
 }  // namespace
 
 HWND TProgram::FindTopLevel(DWORD process, const wchar_t* className) {
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        HWND found;
-    } search{process, className, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (owner == s->process && lstrcmpW(name, s->className) == 0 &&
-                IsWindowVisible(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FirstTopLevel({.process = process, .className = className});
 }
 
 TProgram::TProgram(const std::wstring& executable) {

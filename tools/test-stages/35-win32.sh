@@ -51,7 +51,15 @@ drive() {
     return 1
   fi
   tr -d '\r' <"$work/driver.log" >>"$log"
-  tr -d '\r' <"$work/driver.log" | tail -n 1
+  # Only the driver's closing line shows that it ran to its end, and not zero checks.
+  local closing
+  closing=$(tr -d '\r' <"$work/driver.log" | tail -n 1)
+  if ! [[ $closing =~ ^[1-9][0-9]*\ passed,\ 0\ failed$ ]]; then
+    tr -d '\r' <"$work/driver.log" >&2
+    echo "the driver ended in $locale without its closing line" >&2
+    return 1
+  fi
+  echo "$closing"
 }
 
 status=0
