@@ -81,4 +81,23 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
     return size;
 }
 
+DigitLine MeasureDigitLine(HFONT font) {
+    HDC dc = MeasuringDc();
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    DigitLine line{.height = static_cast<int>(metrics.tmHeight),
+                   .inkTop = 0,
+                   .inkBottom = static_cast<int>(metrics.tmAscent)};
+    // The digits' ink, from its top above the baseline down to its bottom.
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS glyph{};
+    if (GetGlyphOutlineW(dc, L'0', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR) {
+        line.inkTop = static_cast<int>(metrics.tmAscent) - glyph.gmptGlyphOrigin.y;
+        line.inkBottom = line.inkTop + static_cast<int>(glyph.gmBlackBoxY);
+    }
+    SelectObject(dc, old);
+    return line;
+}
+
 }  // namespace complexcalc::win32

@@ -24,5 +24,7 @@ void LargerText();
 void TextSizeChange();
 // The error dialog's font and size grow with the text size, its texts whole.
 void LargerErrorDialog();
+// A field's digits stand in the middle of its box at 96, 144 and 192 DPI.
+void FieldDigits();
 
 }  // namespace complexcalc::win32test

@@ -1033,6 +1033,7 @@ int wmain(int argc, wchar_t** argv) {
         {"larger text", LargerText},
         {"text size change", TextSizeChange},
         {"larger error dialog", LargerErrorDialog},
+        {"field digits", FieldDigits},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),
