@@ -224,9 +224,13 @@ void TWindow::FitFieldFont() {
 }
 
 void TWindow::OrderTabStops() {
-    // The dialog keyboard follows the z-order: put the focusable controls in tab order.
+    // The dialog keyboard follows the z-order: put the focusable controls in tab order. The
+    // controls are made in the table's order, already the tab order where the table lists its
+    // tab stops so: then no control is moved.
+    const std::vector<std::size_t> order = form::TabOrder();
+    if (std::is_sorted(order.begin(), order.end())) return;
     HWND previous = HWND_TOP;
-    for (std::size_t row : form::TabOrder()) {
+    for (std::size_t row : order) {
         SetWindowPos(controls_[row], previous, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = controls_[row];
