@@ -10,8 +10,24 @@ namespace complexcalc::form {
 
 enum class ControlKind { label, resultLabel, realField, integerField, list, button };
 
-// The command a button runs when it is pressed.
+// The click handler bound to a button's click event, by its name: the window of each
+// front-end has one of each name, and the window model runs the command of that name.
 enum class Click { none, btnRes1Click, btnRes2Click };
+
+// The member of `Owner` that `click` names, a `Handler`: how a front-end binds a button's click
+// event to its window's handler. nullptr for Click::none.
+template <typename Owner, typename Handler>
+constexpr Handler Owner::*ClickHandler(Click click) noexcept {
+    switch (click) {
+        case Click::btnRes1Click:
+            return &Owner::btnRes1Click;
+        case Click::btnRes2Click:
+            return &Owner::btnRes2Click;
+        case Click::none:
+            break;
+    }
+    return nullptr;
+}
 
 // The panel a control belongs to: Return or Enter in one of its fields or its list raises the
 // click event of its button.

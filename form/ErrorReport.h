@@ -14,6 +14,11 @@ std::string ErrorDialogCaption(std::string_view executablePath);
 // unless it is empty or ends in one, then the two choices. Only the message, never the kind.
 std::string ErrorDialogText(std::string_view message);
 
+// The error dialog's buttons, which its text names: going on, the default, with O its access
+// key; and ending the program.
+inline constexpr std::string_view kErrorDialogOk = "&OK";
+inline constexpr std::string_view kErrorDialogCancel = "Cancel";
+
 // What the user answers in the error dialog: OK goes on; Cancel, Escape and the close button
 // end the program.
 enum class ErrorChoice { goOn, endProgram };

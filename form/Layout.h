@@ -13,6 +13,9 @@ namespace complexcalc::form {
 inline constexpr std::string_view kBinaryPanel = "Бинарные операции";
 inline constexpr std::string_view kRootPanel = "Вычисление корня";
 inline constexpr std::string_view kOperations[] = {"+", "-", "*", "/"};
+// The items of a result line's menu.
+inline constexpr std::string_view kCopyItem = "Копировать";
+inline constexpr std::string_view kSelectAllItem = "Выделить всё";
 
 // The designed window font: characters 11 pixels high.
 inline constexpr WindowRow kWindow = {

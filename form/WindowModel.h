@@ -43,8 +43,9 @@ class WindowModel {
     // The caption of the result label of row `row`: empty until a press of its button succeeds.
     const std::string& Line(std::size_t row) const;
 
-    // The press of the button of row `row`: its command reads the fields' values (the integer
-    // fields rounded half to even) and the operation, and the line goes into its result label.
+    // The click event raised by the button of row `row`: the command the row names reads the
+    // fields' values (the integer fields rounded half to even) and the operation, and the line
+    // goes into the row's result label.
     // An arithmetic error propagates to the event's guard and leaves every line unchanged.
     ShownLine Press(std::size_t row);
 

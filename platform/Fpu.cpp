@@ -2,6 +2,7 @@
 
 // Refuses, as the core does, every build but a GNU-compatible x86-64 one.
 #include "complex/ExtendedPrecision.h"
+#include "complex/X87WorkingState.h"
 
 namespace complexcalc::platform {
 
@@ -17,7 +18,7 @@ void SetFpuControlWord(std::uint16_t word) noexcept {
 
 void SetFpuWorkingState() noexcept {
     __asm__ volatile("fnclex");
-    SetFpuControlWord(kFpuWorkingControlWord);
+    SetFpuControlWord(complex::kX87WorkingControlWord);
 }
 
 }  // namespace complexcalc::platform

@@ -17,9 +17,16 @@ start_wine_session() {
     start_virtual_display "$work" "${1:-1280x1024x24}" || return 1
   fi
   export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-  timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || return 1
+  # The first start in a new prefix makes it, then runs the program it was given. Under load
+  # that second step now and then found wineboot.exe unreadable and failed ("ShellExecuteEx
+  # failed") after the prefix was complete; so the prefix is judged by a program run in it.
+  timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || true
   # A program started in another locale while the first start's processes still ran sometimes
   # showed their separator instead of its own locale's.
+  timeout 60 "$wineserver" -w
+  local code=0
+  timeout 60 "$wine" cmd /c exit 7 >>"$work/wineboot.log" 2>&1 || code=$?
+  [ "$code" -eq 7 ] || return 1
   timeout 60 "$wineserver" -w
 }
 

@@ -125,6 +125,8 @@ INT_PTR CALLBACK TErrorDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LP
         case WM_INITDIALOG:
             SetWindowTextW(dialog, Title().c_str());
             SetDlgItemTextW(dialog, IDC_ERROR_TEXT, reinterpret_cast<const wchar_t*>(lParam));
+            SetDlgItemTextW(dialog, IDOK, Widen(form::kErrorDialogOk).c_str());
+            SetDlgItemTextW(dialog, IDCANCEL, Widen(form::kErrorDialogCancel).c_str());
             SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_SETICON,
                                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
             GrowWithText(dialog);

@@ -9,9 +9,9 @@
 namespace complexcalc::win32 {
 
 // The error dialog: caption the executable's file name without folder and extension, the
-// system's error icon, the form's text of the error, "&OK" as the default button and
-// "Cancel". Modal over its owner; the repeats of a Return held since before it opened answer
-// nothing.
+// system's error icon, the form's text of the error and its buttons, kErrorDialogOk the default
+// and kErrorDialogCancel. Modal over its owner; the repeats of a Return held since before it
+// opened answer nothing.
 class TErrorDialog {
   public:
     // Shows `text` over `owner` and returns the user's answer: OK goes on; Cancel, Escape

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "form/ErrorGuard.h"
+#include "form/Layout.h"
 #include "form/NumberInLine.h"
 #include "win32/Clipboard.h"
 #include "win32/TErrorDialog.h"
@@ -50,8 +51,8 @@ void TResultLine::ShowMenu(POINT at) {
     const bool empty = GetWindowTextLengthW(edit_) == 0;
     HMENU menu = CreatePopupMenu();
     const UINT state = empty ? MF_GRAYED : MF_ENABLED;
-    AppendMenuW(menu, MF_STRING | state, kCopy, L"Копировать");
-    AppendMenuW(menu, MF_STRING | state, kSelectAll, L"Выделить всё");
+    AppendMenuW(menu, MF_STRING | state, kCopy, Widen(form::kCopyItem).c_str());
+    AppendMenuW(menu, MF_STRING | state, kSelectAll, Widen(form::kSelectAllItem).c_str());
     if (at.x == -1 && at.y == -1) {  // from the keyboard: at the line itself
         at = {0, 0};
         ClientToScreen(edit_, &at);

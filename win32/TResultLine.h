@@ -13,8 +13,8 @@ namespace complexcalc::win32 {
 // A result line: read-only text without a frame, which looks as a label does and takes no tab
 // stop, but whose text the mouse can select and Ctrl+C copy. A double-click on a number selects
 // the whole number, as the window model finds it in the line; elsewhere the edit's own word.
-// Its menu offers "Копировать" (the selection, or else the whole line, as the window model
-// says) and "Выделить всё". A wheel turned over it goes to the window.
+// Its menu offers the form's kCopyItem (the selection, or else the whole line, as the window
+// model says) and kSelectAllItem. A wheel turned over it goes to the window.
 class TResultLine {
   public:
     TResultLine(HWND parent, int id, const form::WindowModel& model, std::size_t row);

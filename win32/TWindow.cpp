@@ -253,17 +253,21 @@ void TWindow::ShowCaption(std::size_t row, std::wstring_view text) {
     InvalidateRect(label, nullptr, TRUE);
 }
 
-void TWindow::btnRes1Click(HWND /*Sender*/) {
-    Press(form::RowOf("btnRes1"));
+void TWindow::btnRes1Click(HWND Sender) {
+    Press(Sender);
 }
 
-void TWindow::btnRes2Click(HWND /*Sender*/) {
-    Press(form::RowOf("btnRes2"));
+void TWindow::btnRes2Click(HWND Sender) {
+    Press(Sender);
 }
 
-void TWindow::Press(std::size_t row) {
+void TWindow::Press(HWND Sender) {
+    // The row of the control that raised the event, which the model refuses if it runs no
+    // command.
+    const std::optional<std::size_t> row = RowOfControl(Sender);
+    if (!row) throw std::out_of_range("the sender is no control of the window");
     // An arithmetic error leaves through here to the guard, the label unchanged.
-    const form::ShownLine shown = model_.Press(row);
+    const form::ShownLine shown = model_.Press(*row);
     ShowCaption(shown.row, Widen(shown.line));
     // Spoken while the focus stays on the button, the same line again too.
     if (liveRegions_[shown.row]) liveRegions_[shown.row]->Announce();
@@ -295,8 +299,9 @@ void TWindow::OnCommand(int id, int code) {
         // The error dialog disables the window: a press that still arrives (another program's
         // BM_CLICK, a screen reader's default action) would compute under it, or open another.
         if (!IsWindowEnabled(window_)) return;
-        if (control.onClick == form::Click::btnRes1Click) btnRes1Click(controls_[row]);
-        if (control.onClick == form::Click::btnRes2Click) btnRes2Click(controls_[row]);
+        if (const auto handler = form::ClickHandler<TWindow, void(HWND)>(control.onClick)) {
+            (this->*handler)(controls_[row]);
+        }
     }
 }
 

@@ -34,6 +34,8 @@ class TWindow {
 
     HWND Handle() const noexcept { return window_; }
 
+    // The handlers bound to the buttons' click events, as their rows name them: each runs the
+    // command of the row of `Sender`, the button that raised the event.
     void btnRes1Click(HWND Sender);
     void btnRes2Click(HWND Sender);
 
@@ -52,8 +54,9 @@ class TWindow {
     void OrderTabStops();
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
-    // The press of the button of `row`: the model's line in its result label.
-    void Press(std::size_t row);
+    // The click event of the button `Sender`: the model runs its row's command, and its line
+    // goes into the row's result label.
+    void Press(HWND Sender);
     // The row of a control of the window, a field's arrows counted as the field.
     std::optional<std::size_t> RowOfControl(HWND control) const;
 

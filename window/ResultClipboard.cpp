@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "form/Layout.h"
 #include "form/NumberInLine.h"
 #include "window/CharacterAt.h"
 #include "window/CharacterIndex.h"
@@ -108,12 +109,14 @@ void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     }
     const QString copied =
         QString::fromStdString(model_.CopiedFrom(row, line->selectedText().toStdString()));
-    QAction* copy = menu->addAction(QStringLiteral("Копировать"), menu, [copied] { Copy(copied); });
+    QAction* copy =
+        menu->addAction(QString::fromUtf8(form::kCopyItem), menu, [copied] { Copy(copied); });
     copy->setEnabled(!copied.isEmpty());
-    QAction* selectAll = menu->addAction(QStringLiteral("Выделить всё"), menu, [this, line] {
-        line->setSelection(0, static_cast<int>(line->text().size()));
-        selected_ = line;
-    });
+    QAction* selectAll =
+        menu->addAction(QString::fromUtf8(form::kSelectAllItem), menu, [this, line] {
+            line->setSelection(0, static_cast<int>(line->text().size()));
+            selected_ = line;
+        });
     selectAll->setEnabled(!line->text().isEmpty());
     menu->popup(globalPosition);
 }

@@ -15,10 +15,10 @@ class QPushButton;
 namespace complexcalc::window {
 
 // Selecting and copying the result lines, which take no focus: a double-click on a number
-// selects all of it, elsewhere the toolkit's word; a right click on a line offers "Копировать"
-// (what the window model copies from it: the selection, or else the whole line) and "Выделить
-// всё"; Ctrl+C copies the latest mouse selection in a line while nothing else has moved since,
-// else the model's line of the panel whose button has the focus. A field with selected text
+// selects all of it, elsewhere the toolkit's word; a right click on a line offers the form's
+// kCopyItem (what the window model copies from it: the selection, or else the whole line) and
+// kSelectAllItem; Ctrl+C copies the latest mouse selection in a line while nothing else has moved
+// since, else the model's line of the panel whose button has the focus. A field with selected text
 // copies its own selection, as before.
 class ResultClipboard : public QObject {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "form/ErrorReport.h"
+
 namespace complexcalc::window {
 
 TErrorDialog::TErrorDialog(QWidget* parent, const QString& caption, const QString& text)
@@ -11,8 +13,8 @@ TErrorDialog::TErrorDialog(QWidget* parent, const QString& caption, const QStrin
     setWindowTitle(caption);
     setTextFormat(Qt::PlainText);
     setText(text);
-    ok_ = addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    cancel_ = addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    ok_ = addButton(QString::fromUtf8(form::kErrorDialogOk), QMessageBox::AcceptRole);
+    cancel_ = addButton(QString::fromUtf8(form::kErrorDialogCancel), QMessageBox::RejectRole);
     setDefaultButton(ok_);
     setEscapeButton(cancel_);
     // The keys go to the focused button, or to the dialog when none has the focus.

@@ -7,8 +7,8 @@
 namespace complexcalc::window {
 
 // The modal dialog that shows an error which escaped a command: the critical icon, the
-// form's text of the error, and the choice between going on ("&OK", the default) and ending
-// the program ("Cancel", also Escape and the close button).
+// form's text of the error, and the choice between going on (the form's kErrorDialogOk, the
+// default) and ending the program (kErrorDialogCancel, also Escape and the close button).
 class TErrorDialog : public QMessageBox {
     Q_OBJECT
 

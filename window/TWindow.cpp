@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
@@ -201,12 +202,10 @@ QWidget* TWindow::MakeControl(std::size_t row) {
     }
     QPushButton* button = MakeButton(this, control);
     // Guarded here, so that an error never unwinds through Qt's signal frames.
-    if (control.onClick == form::Click::btnRes1Click) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { TApplication::Guard([this, button] { btnRes1Click(button); }); });
-    } else if (control.onClick == form::Click::btnRes2Click) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { TApplication::Guard([this, button] { btnRes2Click(button); }); });
+    if (const auto handler = form::ClickHandler<TWindow, void(QObject*)>(control.onClick)) {
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            TApplication::Guard([this, button, handler] { (this->*handler)(button); });
+        });
     }
     return button;
 }
@@ -221,17 +220,20 @@ Control* TWindow::Find(std::string_view name) const {
     return control;
 }
 
-void TWindow::btnRes1Click(QObject* /*Sender*/) {
-    Press(form::RowOf("btnRes1"));
+void TWindow::btnRes1Click(QObject* Sender) {
+    Press(Sender);
 }
 
-void TWindow::btnRes2Click(QObject* /*Sender*/) {
-    Press(form::RowOf("btnRes2"));
+void TWindow::btnRes2Click(QObject* Sender) {
+    Press(Sender);
 }
 
-void TWindow::Press(std::size_t row) {
+void TWindow::Press(QObject* Sender) {
+    // The row of the control that raised the event; past the last one for no control of the
+    // window, which the model refuses as it refuses a row that runs no command.
+    const auto row = std::find(controls_.begin(), controls_.end(), Sender) - controls_.begin();
     // An arithmetic error leaves through here to the guard, the label unchanged.
-    const form::ShownLine shown = model_.Press(row);
+    const form::ShownLine shown = model_.Press(static_cast<std::size_t>(row));
     auto* label = static_cast<QLabel*>(controls_[shown.row]);
     SetRowFont(label, form::kControls[shown.row]);
     const QString line = QString::fromStdString(shown.line);

@@ -30,6 +30,8 @@ class TWindow : public QWidget {
     TWindow(platform::RegionalSettings& settings, const platform::NumberSeparators& separators);
     ~TWindow() override;
 
+    // The handlers bound to the buttons' click events, as their rows name them: each runs the
+    // command of the row of `Sender`, the button that raised the event.
     void btnRes1Click(QObject* Sender);
     void btnRes2Click(QObject* Sender);
 
@@ -43,8 +45,9 @@ class TWindow : public QWidget {
     QWidget* MakeControl(std::size_t row);
     template <typename Control>
     Control* Find(std::string_view name) const;
-    // The press of the button of `row`: the model's line in its result label, announced.
-    void Press(std::size_t row);
+    // The click event of the button `Sender`: the model runs its row's command, and its line goes
+    // into the row's result label, announced.
+    void Press(QObject* Sender);
 
     platform::RegionalSettings& settings_;
     form::WindowModel model_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "complex/MathError.h"
+#include "complex/X87WorkingState.h"
 #include "form/ErrorGuard.h"
 #include "platform/Fpu.h"
 
@@ -76,8 +77,8 @@ TEST(ErrorReportTest, GuardShowsAnEscapedErrorAndGoesOnInTheWorkingState) {
     ASSERT_EQ(dialog.shown.size(), 1u);
     EXPECT_FALSE(after);
     EXPECT_EQ(dialog.shown[0], std::string("Division by zero.") + kChoices);
-    EXPECT_EQ(dialog.controlWordWhenShown, platform::kFpuWorkingControlWord);
-    EXPECT_EQ(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
+    EXPECT_EQ(dialog.controlWordWhenShown, complex::kX87WorkingControlWord);
+    EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
 
     // Any error, not only the arithmetic ones; one that is no std::exception has no message.
     Guard([] { throw std::runtime_error("the window could not be created"); },

@@ -170,6 +170,26 @@ TEST(LayoutTest, EachCommandHasOneButtonAndOnlyButtonsRunCommands) {
     EXPECT_EQ(root, 1);
 }
 
+// A window's two click handlers, which note the one the event reached and its sender.
+struct NotingWindow {
+    void btnRes1Click(std::string_view Sender) { noted = "btnRes1Click " + std::string(Sender); }
+    void btnRes2Click(std::string_view Sender) { noted = "btnRes2Click " + std::string(Sender); }
+    std::string noted;
+};
+
+TEST(LayoutTest, EachButtonsClickEventIsBoundToTheHandlerOfItsName) {
+    const std::pair<std::string_view, std::string_view> bound[] = {
+        {"btnRes1", "btnRes1Click btnRes1"}, {"btnRes2", "btnRes2Click btnRes2"}};
+    for (const auto& [button, noted] : bound) {
+        NotingWindow window;
+        const auto handler =
+            ClickHandler<NotingWindow, void(std::string_view)>(FindControl(button)->onClick);
+        ASSERT_NE(handler, nullptr) << button;
+        (window.*handler)(button);
+        EXPECT_EQ(window.noted, noted);
+    }
+}
+
 TEST(LayoutTest, OnlyTheListHasItemsAndEveryOperatedControlIsDescribed) {
     for (const ControlRow& row : kControls) {
         if (row.kind == ControlKind::list) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "complex/DecimalSeparator.h"
+#include "complex/X87WorkingState.h"
 #include "platform/Fpu.h"
 
 namespace complexcalc::form {
@@ -27,7 +28,7 @@ TEST(StartUpTest, SetsTheUnitAndTheSeparatorAndHandsTheSeparatorsOn) {
     platform::SetFpuControlWord(0x027F);  // double precision, as a library could leave it
     RecordingSettings settings;
     const platform::NumberSeparators separators = StartUp(settings);
-    EXPECT_EQ(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
+    EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
     EXPECT_EQ(settings.calls, (std::vector<std::string>{"Initialise", "Read"}));
     EXPECT_EQ(separators.decimal, complex::DecimalSeparator(","));
     EXPECT_EQ(separators.thousands, "\xC2\xA0");

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -297,6 +298,12 @@ class Monkey {
         return std::clamp(sum, field->Minimum(), field->Maximum());
     }
 
+    // Half a unit in the shown last place, and the rounding of that difference: a value halfway
+    // between two shown texts (2101.0095 shown as "2101,010") is at this distance from both.
+    static double HalfLastPlace(int decimals, double shown) {
+        return 0.5 * std::pow(10.0, -decimals) + 4 * DBL_EPSILON * std::max(1.0, std::fabs(shown));
+    }
+
     // Whether the field shows its value as a step or a focus loss writes it: the value to the
     // field's decimals, and nothing else.
     bool ShowsItsValue(TNumberField* field) {
@@ -310,7 +317,7 @@ class Monkey {
         return real && at != std::string::npos &&
                shown.size() - at - separator_.size() ==
                    static_cast<std::size_t>(field->Decimals()) &&
-               std::fabs(*real - field->Value()) <= 0.5 * std::pow(10.0, -field->Decimals());
+               std::fabs(*real - field->Value()) <= HalfLastPlace(field->Decimals(), *real);
     }
 
     void CheckExpectation() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "complex/X87WorkingState.h"
+
 namespace complexcalc::platform {
 namespace {
 
@@ -11,7 +13,7 @@ TEST(Fpu, WorkingStateRestoresPrecisionAndRounding) {
     SetFpuControlWord(0x0E7E);
     EXPECT_EQ(FpuControlWord(), 0x0E7E);
     SetFpuWorkingState();
-    EXPECT_EQ(FpuControlWord(), kFpuWorkingControlWord);
+    EXPECT_EQ(FpuControlWord(), complex::kX87WorkingControlWord);
 
     // 1 + 2^-63 exists only at 64-bit precision; 1/3 rounds up at nearest.
     volatile long double one = 1;

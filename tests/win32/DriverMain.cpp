@@ -484,11 +484,15 @@ void Copying() {
     Check(TProgram::ClipboardText() == line, "Ctrl+C on btnRes1 copied \"%s\"",
           TProgram::ClipboardText().c_str());
 
-    // The menu on the line: "Копировать" copies it whole.
+    // The menu on the line: "Копировать" and "Выделить всё"; the first copies it whole.
     ClearClipboard();
     p.RightClick(p.Control("lbRes1"));
     HWND menu = WaitForMenu(p);
     if (Check(menu != nullptr, "no menu on the result line")) {
+        const std::vector<std::string> items = OpenMenuItems(p);
+        Check(items == std::vector<std::string>{"Копировать", "Выделить всё"},
+              "the line's menu has %d items: \"%s\", \"%s\"", static_cast<int>(items.size()),
+              items.empty() ? "" : items[0].c_str(), items.size() < 2 ? "" : items[1].c_str());
         p.Key(VK_DOWN);
         p.Key(VK_RETURN);
         TProgram::WaitFor([&] { return TProgram::ClipboardText() == line; }, 2000);

@@ -6,6 +6,8 @@
 
 #include "form/Layout.h"
 #include "tests/win32/Check.h"
+#include "tests/win32/MenuItems.h"
+#include "win32/Utf.h"
 
 namespace complexcalc::win32test {
 
@@ -83,6 +85,21 @@ HWND WaitForMenu(TProgram& p) {
         },
         2000);
     return menu;
+}
+
+std::vector<std::string> OpenMenuItems(TProgram& p) {
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        sizeof(MenuItems), kMenuItemsName);
+    if (mapping == nullptr) return {};
+    std::vector<std::string> texts;
+    const auto* items = static_cast<const MenuItems*>(
+        MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(MenuItems)));
+    if (items != nullptr && p.LoadInto(TProgram::BesideThisProgram(L"win32_menu-reader.dll"))) {
+        for (int i = 0; i < items->count; ++i) texts.push_back(win32::Narrow(items->texts[i]));
+    }
+    if (items != nullptr) UnmapViewOfFile(items);
+    CloseHandle(mapping);
+    return texts;
 }
 
 // The height of the font a control shows its text in.

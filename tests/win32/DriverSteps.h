@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/win32/TProgram.h"
 
@@ -48,6 +49,9 @@ EditSelection SelectionOf(HWND edit);
 void ClearClipboard();
 // The program's open pop-up menu, or nullptr when none opens in time.
 HWND WaitForMenu(TProgram& p);
+// The texts of the items of the program's open pop-up menu, read inside its process: once per
+// process, as the library that reads them stays loaded there. Empty when they can't be read.
+std::vector<std::string> OpenMenuItems(TProgram& p);
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p);
 // The height of the font a control shows its text in.

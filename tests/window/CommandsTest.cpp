@@ -109,6 +109,19 @@ class CommandsTest : public WindowTestCase {
         QCOMPARE(FieldText(ui->Field("numN")), QStringLiteral("2"));
     }
 
+    // A click event hands the model the row that raised it, whichever handler it reaches: the
+    // other panel's handler given a button runs that button's own command.
+    void handlerRunsTheCommandOfTheRaisingRow() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        TypeInto(ui->Field("numAbs1"), QStringLiteral("5"));
+        TypeInto(ui->Field("numAbs3"), QStringLiteral("9"));
+        ui->window->btnRes1Click(ui->Button("btnRes2"));
+        QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("3+0i = 3*(cos(0) + sin(0))"));
+        QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
+        ui->window->btnRes2Click(ui->Button("btnRes1"));
+        QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QStringLiteral("5+0i = 5*(cos(0) + sin(0))"));
+    }
+
     void keyboardPress() {
         ui = std::make_unique<WindowUnderTest>(Separators("."));
         TypeInto(ui->Field("numAbs3"), QStringLiteral("16"));

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "complex/X87WorkingState.h"
 #include "platform/Fpu.h"
 #include "tests/window/WindowTestCase.h"
 #include "window/TErrorDialog.h"
@@ -191,7 +192,7 @@ class ErrorDialogTest : public WindowTestCase {
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("0+0i = 0*(cos(0) + sin(0))"));
 
         // Back to the unchanged window, which works normally again.
-        QCOMPARE(platform::FpuControlWord(), platform::kFpuWorkingControlWord);
+        QCOMPARE(platform::FpuControlWord(), complex::kX87WorkingControlWord);
         QCOMPARE(result->text(), before);
         QVERIFY(!button->isDown());
         QCOMPARE(FieldText(ui->Field("numAbs1")), modulusA + ".000");

@@ -3,7 +3,7 @@
 # every committed input of fuzz/corpus/<target>/ once (the seeds and every input that ever
 # failed), then explores for COMPLEXCALC_FUZZ_SECONDS (60) seconds with a fresh seed. A
 # failure prints the input as base64 and the command that replays it; a pass prints one line
-# per target.
+# with every target's runs and seed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
@@ -40,6 +40,7 @@ report() {
 }
 
 status=0
+summaries=()
 for corpus in fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   fuzzer="build-fuzz/${name}_fuzzer"
@@ -78,6 +79,7 @@ for corpus in fuzz/corpus/*/; do
     continue
   fi
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-  echo "${name}_fuzzer: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed): ${proved[$name]}"
+  summaries+=("$name: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed), ${proved[$name]}")
 done
 [ "$status" -eq 0 ] || fail "a fuzz target failed: its input and the command that replays it are above"
+passed "$(IFS=';'; echo "${summaries[*]}" | sed 's/;/; /g')"
