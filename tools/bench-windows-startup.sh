@@ -12,7 +12,7 @@ bash tools/build-windows.sh startup_bare_win32 startup_themed_win32 startup_cont
   >/dev/null
 [ -x build/bench/startup/startup_bench ] || bash tools/setup.sh startup_bench >/dev/null
 
-source tools/wine-session.sh
+source tools/lib/wine-session.sh
 start_wine_session
 # The harness starts a program by its path: one small launcher for each, which becomes the
 # Wine process itself. The Wine server stays up between the runs, as on a desktop.

@@ -5,7 +5,7 @@
 # win32_tests). Installs what it needs from Debian's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/packages.sh
+source tools/lib/packages.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis
 
 # The tests and benchmarks on: the Win32 driver (win32_tests) and the start-up yardstick

@@ -10,8 +10,8 @@ fi
 
 # No display: a desktop session of the calculator's own, an invisible virtual X server, a D-Bus
 # session bus and a runtime folder, each ended or removed once the calculator has ended.
-source tools/packages.sh
-source tools/virtual-display.sh
+source tools/lib/packages.sh
+source tools/lib/virtual-display.sh
 ensure_packages dbus-daemon
 work=$(mktemp -d)
 bus=""

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=${1:-docs/screenshot-windows.png}
-source tools/packages.sh
-source tools/wine-session.sh
-source tools/screenshot-computations.sh
+source tools/lib/packages.sh
+source tools/lib/wine-session.sh
+source tools/lib/screenshot-computations.sh
 ensure_packages wine64 xvfb xauth xdotool x11-utils imagemagick
 bash tools/build-windows.sh >/dev/null
 

@@ -11,8 +11,8 @@ for tool in Xvfb xdotool xdpyinfo import; do
 done
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 
-source tools/virtual-display.sh
-source tools/screenshot-computations.sh
+source tools/lib/virtual-display.sh
+source tools/lib/screenshot-computations.sh
 work=$(mktemp -d)
 app=
 cleanup() {

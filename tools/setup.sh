@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-source tools/packages.sh
+source tools/lib/packages.sh
 # With what Qt and the X tools recommend (platform theme, fonts, accessibility bus): the set the
 # window is tested in. Qt's Wayland plugin opens the window where only Wayland is reachable.
 ensure_packages --with-recommends cmake make g++ pkg-config libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-dev \

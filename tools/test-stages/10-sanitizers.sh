@@ -4,9 +4,9 @@
 # suppressed, not even inside Qt or fontconfig, as none shows up.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
-source tools/sanitizer-tree.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
+source tools/lib/sanitizer-tree.sh
 ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev libfontconfig-dev
 
 mkdir -p build-asan
@@ -14,7 +14,7 @@ quietly build-asan/configure.log configure_sanitizer_tree
 quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-source tools/sanitizer-options.sh
+source tools/lib/sanitizer-options.sh
 log=build-asan/ctest.log
 if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc)" \
     >"$log" 2>&1; then

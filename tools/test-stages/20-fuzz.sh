@@ -6,8 +6,8 @@
 # with every target's runs and seed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
 ensure_packages cmake make clang-14 libfuzzer-14-dev libmpfr-dev pkg-config
 
 seconds="${COMPLEXCALC_FUZZ_SECONDS:-60}"
@@ -20,7 +20,7 @@ quietly build-fuzz/configure.log env CXX=clang++-14 cmake -S . -B build-fuzz \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 quietly build-fuzz/build.log cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 
-source tools/sanitizer-options.sh
+source tools/lib/sanitizer-options.sh
 options=(-timeout=10 -rss_limit_mb=2048)
 
 declare -A proved=(

@@ -6,9 +6,10 @@
 # key and wheel turn against the steps it makes, and the wheel never moves the focus. A failure prints its seed and the command that replays it; a pass prints one line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
-source tools/sanitizer-tree.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
+source tools/lib/sanitizer-tree.sh
+source tools/lib/fresh-seed.sh
 ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev libgtest-dev libmpfr-dev pkg-config
 
 # The sanitizer stage's tree: built already when that stage ran first.
@@ -18,9 +19,8 @@ quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" --targ
 monkey=build-asan/tests/monkey/window_monkey_test
 
 export QT_QPA_PLATFORM=offscreen
-source tools/sanitizer-options.sh
-# An odd seed runs in the comma locale.
-fresh=$(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 ))
+source tools/lib/sanitizer-options.sh
+fresh=$(fresh_seed)
 status=0
 summaries=()
 for seed in 20261216 "$fresh"; do

@@ -7,7 +7,7 @@
 # (exit code 77, which tools/test.sh shows as "skipped").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/windows-stage.sh
+source tools/lib/windows-stage.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest libgtest-dev libmpfr-dev pkg-config wine64 locales
 
 root="$PWD"

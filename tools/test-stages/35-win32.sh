@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on a virtual X server with a Wine prefix of its own: built by
 # tools/build-windows.sh, checked to need only the DLLs that Windows ships, driven by its test
-# driver with real keyboard and mouse input in a full-stop and a comma locale, and installed,
-# started and uninstalled silently by its installer, leaving nothing behind.
+# driver with real keyboard and mouse input in a full-stop and a comma locale. Its installer
+# has a stage of its own, 39-win32-installer.
 # A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it
 # skips 30-windows (exit code 77, "skipped" in the summary).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/windows-stage.sh
+source tools/lib/windows-stage.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
 out="$PWD/build-windows"
@@ -54,21 +54,10 @@ drive() {
   tr -d '\r' <"$work/driver.log" | tail -n 1
 }
 
-# A Unix path as Wine names it: C: is the prefix's drive_c, Z: the Unix root.
-windows_path() {
-  local path=$1
-  if [[ $path == "$WINEPREFIX/drive_c/"* ]]; then
-    path="C:/${path#"$WINEPREFIX/drive_c/"}"
-  else
-    path="Z:$path"
-  fi
-  echo "${path//\//\\}"
-}
-
 status=0
 exe=$(windows_path "$out/complexcalc.exe")
 summary_stop=$(drive C.UTF-8 . "$exe") || status=1
 summary_comma=$(drive de_DE.UTF-8 , "$exe") || status=1
 
-[ "$status" -eq 0 ] || fail "the Windows program or its installer failed a check (above)"
+[ "$status" -eq 0 ] || fail "the Windows program failed a check (above)"
 passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $summary_stop checks in a full-stop locale, $summary_comma in a comma locale"

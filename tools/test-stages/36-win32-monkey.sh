@@ -9,12 +9,13 @@
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows and 35-win32.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/windows-stage.sh
+source tools/lib/windows-stage.sh
+source tools/lib/fresh-seed.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales \
   libmpfr-dev pkg-config qt6-base-dev libfontconfig-dev libgtest-dev
 
 events=${COMPLEXCALC_WIN32_MONKEY_EVENTS:-6000}
-seeds=(20261216 $(( ($(date +%s%N) / 1000 % 1000000000) * 2 + 1 )))
+seeds=(20261216 "$(fresh_seed)")
 if [ "${1:-}" = --seed ] && [ -n "${2:-}" ]; then seeds=("$2"); fi
 
 out="$PWD/build-windows"
@@ -41,7 +42,7 @@ run_seed() {
     return 1
   fi
   if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_monkey.exe" \
-      "Z:${out//\//\\}\\complexcalc.exe" "$decimal" "Z:${record//\//\\}" --seed "$seed" \
+      "$(windows_path "$out/complexcalc.exe")" "$decimal" "$(windows_path "$record")" --seed "$seed" \
       --events "$events" >"$log" 2>&1; then
     tr -d '\r' <"$log" | tail -n 40 >&2
     echo "the monkey failed in $locale; replay: $replay" >&2

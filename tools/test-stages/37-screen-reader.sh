@@ -7,9 +7,9 @@
 # dialog's text. Nothing is heard: speech goes to the log only.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
-source tools/virtual-display.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
+source tools/lib/virtual-display.sh
 ensure_packages orca at-spi2-core dbus-daemon xvfb xauth xdotool x11-utils
 
 title="Калькулятор комплексных чисел"

@@ -8,9 +8,9 @@
 # wayland; under Weston's own Xwayland on X11 too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
-source tools/virtual-display.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
+source tools/lib/virtual-display.sh
 ensure_packages weston qt6-wayland xwayland dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 \
   xvfb xauth x11-utils
 

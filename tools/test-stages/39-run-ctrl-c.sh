@@ -5,8 +5,8 @@
 # file system mounted for it alone, so that what it finds there is this run's.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
 ensure_packages python3 util-linux dbus-daemon xvfb xauth x11-utils
 
 work=$(mktemp -d)

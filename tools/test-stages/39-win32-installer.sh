@@ -9,7 +9,7 @@
 # summary).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/windows-stage.sh
+source tools/lib/windows-stage.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
 out="$PWD/build-windows"
@@ -30,17 +30,6 @@ if ! start_wine_session; then
   cat "$work/wineboot.log" 2>/dev/null || true
   fail "Wine could not make its prefix, or its X server did not start"
 fi
-
-# A Unix path as Wine names it: C: is the prefix's drive_c, Z: the Unix root.
-windows_path() {
-  local path=$1
-  if [[ $path == "$WINEPREFIX/drive_c/"* ]]; then
-    path="C:/${path#"$WINEPREFIX/drive_c/"}"
-  else
-    path="Z:$path"
-  fi
-  echo "${path//\//\\}"
-}
 
 setup=$(windows_path "$out/complexcalc-setup.exe")
 older=$(windows_path "$older_setup")

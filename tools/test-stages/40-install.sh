@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The installed calculator: its files in their standard places, valid desktop metadata, every
 # icon size, a start of the installed program under Xvfb, and the hardened Debian package, which
-# lintian must pass without a single tag. Builds its own tree (build-deb, by tools/package.sh),
+# lintian must pass without a single tag. Builds its own tree (build-deb, by tools/build-deb.sh),
 # so it runs alone; the install tree comes from the same build as the package.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source tools/packages.sh
-source tools/stage-report.sh
-source tools/virtual-display.sh
+source tools/lib/packages.sh
+source tools/lib/stage-report.sh
+source tools/lib/virtual-display.sh
 ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev desktop-file-utils appstream file \
   xvfb xauth gcc libx11-dev dpkg-dev devscripts lintian binutils
 
@@ -36,9 +36,9 @@ no_search_path() {
 }
 
 touch "$work/start"
-# package.sh leaves only the package it has just built, and names it on its last line.
-deb=$(bash tools/package.sh 2>"$work/package.log" | tail -n 1) ||
-  { cat "$work/package.log"; fail "tools/package.sh"; }
+# build-deb.sh leaves only the package it has just built, and names it on its last line.
+deb=$(bash tools/build-deb.sh 2>"$work/package.log" | tail -n 1) ||
+  { cat "$work/package.log"; fail "tools/build-deb.sh"; }
 [ -f "$deb" ] && [ "$deb" -nt "$work/start" ] || fail "no new package, got '$deb'"
 prefix="$work/prefix"
 quietly "$work/install.log" cmake --install build-deb --prefix "$prefix"

@@ -3,6 +3,6 @@
 # string an interceptor sees must end where it claims to.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 ASAN_OPTIONS+=":detect_stack_use_after_return=1"
-ASAN_OPTIONS+=":suppressions=$PWD/tools/asan-suppressions.txt"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt"
+ASAN_OPTIONS+=":suppressions=$PWD/tools/lib/asan-suppressions.txt"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lib/lsan-suppressions.txt"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

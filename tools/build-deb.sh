@@ -3,7 +3,7 @@
 # (PIE, stack protector, _FORTIFY_SOURCE, full RELRO, as dpkg-buildflags gives them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/packages.sh
+source tools/lib/packages.sh
 ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev dpkg-dev file
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -30,6 +30,17 @@ start_wine_session() {
   timeout 60 "$wineserver" -w
 }
 
+# A Unix path as Wine names it: C: is the prefix's drive_c, Z: the Unix root.
+windows_path() {
+  local path=$1
+  if [[ $path == "$WINEPREFIX/drive_c/"* ]]; then
+    path="C:/${path#"$WINEPREFIX/drive_c/"}"
+  else
+    path="Z:$path"
+  fi
+  echo "${path//\//\\}"
+}
+
 stop_wine_session() {
   WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
   stop_virtual_display
