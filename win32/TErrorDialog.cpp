@@ -4,6 +4,7 @@
 
 #include "win32/TDpi.h"
 #include "win32/THeldReturnFilter.h"
+#include "win32/TScale.h"
 #include "win32/Utf.h"
 #include "win32/WindowText.h"
 #include "win32/resources/resource.h"
@@ -93,6 +94,32 @@ void TErrorDialog::FitToText(HWND dialog) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TErrorDialog::GrowWithText(HWND dialog) {
+    // The template's font and places are those of the default text size: both grow by the
+    // user's text scale, and the dialog's own font is deleted with it.
+    const TScale scale = TScale::WithSystemTextAt(TDpi::OfWindow(dialog));
+    const int grown = static_cast<int>(scale.LayoutDpi());
+    const int standard = static_cast<int>(scale.Dpi());
+    if (grown == standard) return;
+    LOGFONTW logFont{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof logFont,
+               &logFont);
+    logFont.lfHeight = MulDiv(logFont.lfHeight, grown, standard);
+    logFont.lfWidth = 0;
+    HFONT font = CreateFontIndirectW(&logFont);
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(font));
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        SetWindowPos(child, nullptr, MulDiv(r.left, grown, standard),
+                     MulDiv(r.top, grown, standard), MulDiv(r.right - r.left, grown, standard),
+                     MulDiv(r.bottom - r.top, grown, standard), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
 INT_PTR CALLBACK TErrorDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
@@ -102,6 +129,7 @@ INT_PTR CALLBACK TErrorDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LP
             SetDlgItemTextW(dialog, IDCANCEL, Widen(form::kErrorDialogCancel).c_str());
             SendDlgItemMessageW(dialog, IDC_ERROR_ICON, STM_SETICON,
                                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+            GrowWithText(dialog);
             FitToText(dialog);
             return TRUE;  // the default button takes the focus
         case WM_COMMAND:
@@ -111,6 +139,9 @@ INT_PTR CALLBACK TErrorDialog::Proc(HWND dialog, UINT message, WPARAM wParam, LP
                 return TRUE;
             }
             break;
+        case WM_DESTROY:
+            DeleteObject(reinterpret_cast<HFONT>(GetWindowLongPtrW(dialog, DWLP_USER)));
+            return FALSE;
         default:
             break;
     }

@@ -26,6 +26,8 @@ class TErrorDialog {
   private:
     static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     static void FitToText(HWND dialog);
+    // Places, sizes and the font of the template scaled by the user's text scale.
+    static void GrowWithText(HWND dialog);
 };
 
 }  // namespace complexcalc::win32

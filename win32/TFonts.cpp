@@ -52,24 +52,32 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     HDC dc = MeasuringDc();
-    HGDIOBJ old = nullptr;
-    HFONT fitting = nullptr;
-    // Character heights, from the default one down to the smallest that is still legible.
-    const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
-    for (LONG height = start; height > scale_(7) && fitting == nullptr; --height) {
-        HFONT font = Make(message_.lfHeight < 0 ? -height : height);
-        HGDIOBJ previous = SelectObject(dc, font);
-        if (old == nullptr) old = previous;
-        bool fits = true;
-        for (std::size_t i = 0; i < texts.size() && fits; ++i) {
+    // The widest sample at a character height; each new size costs a font to be made ready.
+    const auto widest = [&](LONG height) {
+        HGDIOBJ old = SelectObject(dc, Make(message_.lfHeight < 0 ? -height : height));
+        LONG wide = 0;
+        for (const std::wstring& text : texts) {
             SIZE size{0, 0};
-            GetTextExtentPoint32W(dc, texts[i].data(), static_cast<int>(texts[i].size()), &size);
-            fits = size.cx <= width;
+            GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+            wide = std::max(wide, size.cx);
         }
-        if (fits) fitting = font;
+        SelectObject(dc, old);
+        return wide;
+    };
+    // Character heights from the default one down to the smallest that is still legible. Widths
+    // grow nearly as heights do: the search starts at the height that the default one's widths
+    // give and steps from there, to the largest that fits.
+    const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
+    const LONG smallest = scale_(7) + 1;
+    const LONG atStart = widest(start);
+    LONG height = start;
+    if (atStart > width) {
+        height = std::clamp<LONG>(MulDiv(start, width, static_cast<int>(atStart)), smallest, start);
+        while (height < start && widest(height + 1) <= width) ++height;
+        while (height >= smallest && widest(height) > width) --height;
     }
-    if (old != nullptr) SelectObject(dc, old);
-    return fitting != nullptr ? fitting : Make(-scale_(7));
+    if (height < smallest) return Make(-scale_(7));
+    return Make(message_.lfHeight < 0 ? -height : height);
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
@@ -79,6 +87,25 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     return size;
+}
+
+DigitLine MeasureDigitLine(HFONT font) {
+    HDC dc = MeasuringDc();
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    DigitLine line{.height = static_cast<int>(metrics.tmHeight),
+                   .inkTop = 0,
+                   .inkBottom = static_cast<int>(metrics.tmAscent)};
+    // The digits' ink, from its top above the baseline down to its bottom.
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS glyph{};
+    if (GetGlyphOutlineW(dc, L'0', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR) {
+        line.inkTop = static_cast<int>(metrics.tmAscent) - glyph.gmptGlyphOrigin.y;
+        line.inkBottom = line.inkTop + static_cast<int>(glyph.gmBlackBoxY);
+    }
+    SelectObject(dc, old);
+    return line;
 }
 
 }  // namespace complexcalc::win32

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/DigitLine.h"
 #include "win32/TScale.h"
 
 namespace complexcalc::win32 {
@@ -38,5 +39,8 @@ class TFonts {
 
 // The width and height of `text` in `font`, in pixels.
 SIZE TextExtent(HFONT font, std::wstring_view text);
+
+// A line of `font` and where the ink of its digit 0 lies in it.
+DigitLine MeasureDigitLine(HFONT font);
 
 }  // namespace complexcalc::win32

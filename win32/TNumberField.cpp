@@ -43,13 +43,14 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
                            const TScale& scale)
     : row_(row), model_(model) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    // A one-pixel border and no margins leave the digits the most room.
+    // A one-pixel border and no margins leave the digits the most room. The border is the
+    // field's own frame, drawn around the line of digits, which sits in the middle.
     const RECT edit = EditBounds(scale);
     edit_ = CreateWindowExW(0, WC_EDITW, Widen(model_.Text()).c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-                            edit.left, edit.top, edit.right - edit.left, edit.bottom - edit.top,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
-                            instance, nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, edit.left,
+                            edit.top, edit.right - edit.left, edit.bottom - edit.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))), instance,
+                            nullptr);
     // The arrows are no tab stop and have no buddy: their clicks reach the model, which
     // rewrites the text itself.
     const RECT arrows = ArrowsBounds(scale);
@@ -174,16 +175,49 @@ void TNumberField::Place(const TScale& scale) {
 }
 
 int TNumberField::TextWidth() const {
-    RECT client{};
-    GetClientRect(edit_, &client);
-    // The caret at the end.
-    return client.right - client.left - 1;
+    // Within the one-pixel border, whatever the client area is before the font's line is
+    // known; the caret at the end.
+    RECT frame{};
+    GetWindowRect(edit_, &frame);
+    return frame.right - frame.left - 2 - 1;
 }
 
 void TNumberField::SetFont(HFONT font) {
+    line_ = MeasureDigitLine(font);
+    // The client area follows the font's line before the edit lays its text out in it.
+    SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
     UpdateToolTip();
+}
+
+void TNumberField::HandleNcCalcSize(RECT& area) const {
+    // Within the border, a client area one line high whose digits stand in the middle; the
+    // edit of one line draws its text at the top of its client area.
+    InflateRect(&area, -1, -1);
+    const int inner = static_cast<int>(area.bottom - area.top);
+    if (line_.height <= 0 || inner <= line_.height) return;
+    const int ink = line_.inkBottom - line_.inkTop;
+    const int offset = std::clamp((inner - ink) / 2 - line_.inkTop, 0, inner - line_.height);
+    area.top += offset;
+    area.bottom = area.top + line_.height;
+}
+
+void TNumberField::HandleNcPaint() const {
+    // The border, and the field's background above and below its line.
+    HDC dc = GetWindowDC(edit_);
+    RECT frame{};
+    GetWindowRect(edit_, &frame);
+    RECT client{};
+    GetClientRect(edit_, &client);
+    MapWindowPoints(edit_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -frame.left, -frame.top);
+    OffsetRect(&frame, -frame.left, -frame.top);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &frame, GetSysColorBrush(COLOR_WINDOW));
+    FrameRect(dc, &frame, GetSysColorBrush(COLOR_WINDOWFRAME));
+    ReleaseDC(edit_, dc);
 }
 
 void TNumberField::Show() {
@@ -311,6 +345,16 @@ LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             MarkCut();
             return result;
         }
+        case WM_NCCALCSIZE:
+            HandleNcCalcSize(wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                    : *reinterpret_cast<RECT*>(lParam));
+            return 0;
+        case WM_NCPAINT:
+            HandleNcPaint();
+            return 0;
+        case WM_NCHITTEST:
+            // Above and below the line is the field too: a click there places the caret.
+            return HTCLIENT;
         default:
             break;
     }

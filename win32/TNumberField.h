@@ -9,6 +9,7 @@
 #include "form/ControlRow.h"
 #include "form/FocusEntry.h"
 #include "form/NumberField.h"
+#include "win32/TFonts.h"
 #include "win32/TScale.h"
 
 namespace complexcalc::win32 {
@@ -52,6 +53,9 @@ class TNumberField {
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDown(WPARAM key, LPARAM lParam);
     LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+    // The client area within the border, one line of the font high, its digits in the middle.
+    void HandleNcCalcSize(RECT& area) const;
+    void HandleNcPaint() const;
     RECT EditBounds(const TScale& scale) const;
     RECT ArrowsBounds(const TScale& scale) const;
     void Typed(wchar_t unit);
@@ -74,6 +78,7 @@ class TNumberField {
     // The selection when the focus last went, in UTF-16 units, given back when the window does.
     DWORD leftStart_ = 0;
     DWORD leftEnd_ = 0;
+    DigitLine line_{};  // of the edit's font
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

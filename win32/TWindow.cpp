@@ -68,12 +68,23 @@ form::Bounds Placement(const TScale& scale) {
                                      .bottom = frame.bottom - scale(b.height)};
     const HMONITOR monitor =
         MonitorFromPoint({scale(b.left), scale(b.top)}, MONITOR_DEFAULTTONEAREST);
-    return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.Dpi()));
+    return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.LayoutDpi()));
+}
+
+// The frame of the designed client area at `scale` with its top-left corner at `left`, `top`,
+// within the work area of the monitor it is on.
+form::Bounds FrameAt(const TScale& scale, int left, int top) {
+    const form::Bounds& b = form::kWindow.bounds;
+    RECT frame{0, 0, scale(b.width), scale(b.height)};
+    TDpi::AdjustFrame(frame, kWindowStyle, 0, scale.Dpi());
+    const form::Bounds wanted{left, top, frame.right - frame.left, frame.bottom - frame.top};
+    return form::FitOnScreen(wanted,
+                             WorkArea(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST)));
 }
 
 // The DPI of the monitor under the window's designed place, where it is going to open.
 UINT DesignedMonitorDpi() {
-    const TScale system(TDpi::System());
+    const TScale system = TScale::WithSystemTextAt(TDpi::System());
     const form::Bounds& b = form::kWindow.bounds;
     return TDpi::OfMonitor(
         MonitorFromPoint({system(b.left), system(b.top)}, MONITOR_DEFAULTTONEAREST));
@@ -83,9 +94,11 @@ UINT DesignedMonitorDpi() {
 
 TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
                  const platform::NumberSeparators& separators)
-    : settings_(settings), model_(separators), scale_(DesignedMonitorDpi()) {
+    : settings_(settings),
+      model_(separators),
+      scale_(TScale::WithSystemTextAt(DesignedMonitorDpi())) {
     RegisterWindowClass(instance, Proc);
-    const UINT placedAt = scale_.Dpi();
+    const UINT placedAt = scale_.LayoutDpi();
     const form::Bounds placed = Placement(scale_);
     CreateWindowExW(0, kWindowClass, Widen(form::kWindow.caption).c_str(), kWindowStyle,
                     placed.left, placed.top, placed.width, placed.height, nullptr, nullptr,
@@ -93,11 +106,12 @@ TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
     if (window_ == nullptr) throw std::runtime_error("the window could not be created");
     // The system put the window on a monitor of another DPI: its frame goes where that
     // monitor's scale places it.
-    if (scale_.Dpi() != placedAt) {
+    if (scale_.LayoutDpi() != placedAt) {
         const form::Bounds again = Placement(scale_);
         SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    GetWindowRect(window_, &placedFrame_);
 }
 
 TWindow::~TWindow() {
@@ -210,9 +224,13 @@ void TWindow::FitFieldFont() {
 }
 
 void TWindow::OrderTabStops() {
-    // The dialog keyboard follows the z-order: put the focusable controls in tab order.
+    // The dialog keyboard follows the z-order: put the focusable controls in tab order. The
+    // controls are made in the table's order, already the tab order where the table lists its
+    // tab stops so: then no control is moved.
+    const std::vector<std::size_t> order = form::TabOrder();
+    if (std::is_sorted(order.begin(), order.end())) return;
     HWND previous = HWND_TOP;
-    for (std::size_t row : form::TabOrder()) {
+    for (std::size_t row : order) {
         SetWindowPos(controls_[row], previous, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = controls_[row];
@@ -347,13 +365,26 @@ void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
 }
 
 void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    scale_ = TScale(dpi);
+    scale_ = TScale::WithSystemTextAt(dpi);
+    placedFrame_ = {};
     // Where the system suggests, as large as the scale makes it, within the work area.
-    const form::Bounds placed =
-        form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
-                           suggested.bottom - suggested.top},
-                          WorkArea(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST)));
-    SetWindowPos(window_, nullptr, placed.left, placed.top, placed.width, placed.height,
+    LayOutAgain(form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
+                                   suggested.bottom - suggested.top},
+                                  WorkArea(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST))));
+}
+
+void TWindow::HandleTextSizeChange() {
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    const bool unmoved = EqualRect(&frame, &placedFrame_) != FALSE;
+    scale_ = TScale::WithSystemTextAt(TDpi::OfWindow(window_));
+    // Where the start puts it at the new size, unless the user moved it: then it stays there.
+    LayOutAgain(unmoved ? Placement(scale_) : FrameAt(scale_, frame.left, frame.top));
+    if (unmoved) GetWindowRect(window_, &placedFrame_);
+}
+
+void TWindow::LayOutAgain(const form::Bounds& frame) {
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.width, frame.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceControls();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -385,7 +416,7 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             // The controls are made at the DPI of the monitor the window opened on.
-            scale_ = TScale(TDpi::OfWindow(window_));
+            scale_ = TScale::WithSystemTextAt(TDpi::OfWindow(window_));
             CreateControls();
             return 0;
         case WM_COMMAND:
@@ -405,7 +436,11 @@ LRESULT TWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETTINGCHANGE:
             // Every settings change reads the separators again; no text shown is rewritten.
             model_.SettingsChanged(settings_.Read());
-            FitFieldFont();
+            if (wParam == SPI_SETNONCLIENTMETRICS) {
+                HandleTextSizeChange();
+            } else {
+                FitFieldFont();
+            }
             return 0;
         case WM_MOUSEWHEEL:
             OnWheel(wParam, lParam);

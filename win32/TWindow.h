@@ -65,6 +65,10 @@ class TWindow {
     // The wheel turned over the window or any of its controls: the control under the pointer.
     void OnWheel(WPARAM wParam, LPARAM lParam);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
+    // The system's text size changed: the layout of the new text scale, as at start.
+    void HandleTextSizeChange();
+    // The frame at `frame`, and every control at its place and in its font for the scale.
+    void LayOutAgain(const form::Bounds& frame);
     // Return or Enter: true when a control of a panel had the focus and took it.
     bool OnReturn(const MSG& message);
 
@@ -76,6 +80,7 @@ class TWindow {
     HWND window_ = nullptr;
     HFONT fieldFont_ = nullptr;
     HWND focus_ = nullptr;        // the control that had the focus when the window was last left
+    RECT placedFrame_{};          // where the start's rule last put the frame; empty once moved
     std::vector<HWND> controls_;  // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds

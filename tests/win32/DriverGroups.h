@@ -20,4 +20,14 @@ void LineSelection();
 // A window larger than the screen's work area at its DPI is made as large as the area.
 void FitOnScreen();
 
+// A larger text size set before the program starts: every place, size and font grown by the
+// text scale, every text whole, no two controls over each other.
+void LargerText();
+// The text size made larger and set back while the program runs: laid out again each time.
+void TextSizeChange();
+// The error dialog's font and size grow with the text size, its texts whole.
+void LargerErrorDialog();
+// A field's digits stand in the middle of its box at 96, 144 and 192 DPI.
+void FieldDigits();
+
 }  // namespace complexcalc::win32test

@@ -1053,6 +1053,10 @@ int wmain(int argc, wchar_t** argv) {
         {"hostile separators", HostileSeparators},
         {"hostile clipboards", HostileClipboards},
         {"events during the error dialog", EventsDuringErrorDialog},
+        {"larger text", LargerText},
+        {"text size change", TextSizeChange},
+        {"larger error dialog", LargerErrorDialog},
+        {"field digits", FieldDigits},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),

@@ -1,0 +1,132 @@
+// A field's digits stand in the middle of its box, within a pixel, at 96, 144 and 192 DPI, read
+// from the pixels on the screen; the edit stays one of a single line, with its arrows beside it
+// inside the designed bounds scaled from the layout's test data.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/cases/LayoutCases.h"
+#include "tests/win32/Check.h"
+#include "tests/win32/DriverGroups.h"
+#include "tests/win32/DriverSteps.h"
+
+namespace complexcalc::win32test {
+
+namespace {
+
+namespace cases = complexcalc::cases;
+
+// The fields without the focus at start, whose digits are drawn on the plain background.
+constexpr std::string_view kFields[] = {"numAbs2", "numArg2", "numArg3", "numN", "numK"};
+
+const cases::DesignedControl& Designed(std::string_view name) {
+    return *std::find_if(std::begin(cases::kDesignedControls), std::end(cases::kDesignedControls),
+                         [&](const auto& c) { return c.name == name; });
+}
+
+// The first and last row with ink of a window's pixels, inside its one-pixel border.
+struct InkRows {
+    int first = 0;
+    int last = 0;
+    int height = 0;  // of the window
+};
+
+// The rows of `window`'s pixels on the screen with ink, a pixel darker than half grey; none
+// when it shows nothing.
+std::optional<InkRows> ReadInkRows(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::optional<InkRows> rows;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 1; y < height - 1; ++y) {
+        bool ink = false;
+        for (int x = 1; x < width - 1 && !ink; ++x) {
+            const std::uint32_t p = pixels[y * width + x];
+            const int grey = (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+            ink = grey < 128;
+        }
+        if (!ink) continue;
+        if (!rows) rows = InkRows{y, y, height};
+        rows->last = y;
+    }
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return rows;
+}
+
+void CheckDigitsCentred(TProgram& p, int dpi) {
+    SetForegroundWindow(p.Window());
+    p.Settle();
+    const auto s = [dpi](int designed) { return MulDiv(designed, dpi, 96); };
+    for (std::string_view name : kFields) {
+        HWND edit = p.Control(name);
+        std::optional<InkRows> rows;
+        TProgram::WaitFor([&] { return (rows = ReadInkRows(edit)).has_value(); }, 3000);
+        if (!CHECK(rows.has_value(), "at %d DPI %.*s shows no digits on the screen", dpi,
+                   static_cast<int>(name.size()), name.data())) {
+            continue;
+        }
+        // Inside the border: as many empty rows above the ink as below it, within a pixel.
+        const int above = rows->first - 1;
+        const int below = rows->height - 2 - rows->last;
+        CHECK(std::abs(above - below) <= 1,
+              "at %d DPI %.*s's digits have %d empty rows above them and %d below", dpi,
+              static_cast<int>(name.size()), name.data(), above, below);
+        const cases::DesignedControl& c = Designed(name);
+        const RECT e = p.Bounds(edit);
+        const RECT a = p.Bounds(p.Arrows(name));
+        CHECK(e.left == s(c.left) && e.top == s(c.top) && e.bottom - e.top == s(c.height) &&
+                  a.left == e.right && a.top == e.top && a.bottom == e.bottom &&
+                  a.right == s(c.left) + s(c.width),
+              "at %d DPI %.*s's edit is at %ld,%ld to %ld,%ld, its arrows at %ld,%ld to %ld,%ld",
+              dpi, static_cast<int>(name.size()), name.data(), e.left, e.top, e.right, e.bottom,
+              a.left, a.top, a.right, a.bottom);
+        CHECK((GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE) == 0,
+              "at %d DPI %.*s is an edit of many lines", dpi, static_cast<int>(name.size()),
+              name.data());
+    }
+}
+
+}  // namespace
+
+void FieldDigits() {
+    const struct {
+        int dpi;
+        const wchar_t* program;
+    } runs[] = {
+        {96, nullptr},
+        {144, L"complexcalc_monitor144.exe"},
+        {192, L"complexcalc_monitor192.exe"},
+    };
+    // One program at a time, so that nothing covers its fields on the screen.
+    for (const auto& run : runs) {
+        TProgram p(run.program == nullptr ? program : TProgram::BesideThisProgram(run.program));
+        if (!CHECK(p.Started(), "the program at %d DPI showed no window", run.dpi)) continue;
+        CheckDigitsCentred(p, run.dpi);
+    }
+}
+
+}  // namespace complexcalc::win32test
