@@ -152,10 +152,9 @@ int main(int argc, char** argv) {
                     *std::max_element(times[i].begin(), times[i].end()), Median(memory[i]));
     }
     for (std::size_t i = 1; i < count; ++i) {
-        std::printf(
-            "vs %s: time ratio %.3f (target <= 1.10), extra peak memory %.2f MiB (target <= 2)\n",
-            programs[i].c_str(), Median(times[0]) / Median(times[i]),
-            (Median(memory[0]) - Median(memory[i])) / 1024.0);
+        std::printf("vs %s: time ratio %.3f, extra peak memory %.2f MiB\n", programs[i].c_str(),
+                    Median(times[0]) / Median(times[i]),
+                    (Median(memory[0]) - Median(memory[i])) / 1024.0);
     }
     return 0;
 }
