@@ -1,5 +1,6 @@
 #include "tests/win32/TProgram.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "form/Layout.h"
@@ -29,6 +30,8 @@ TProgram::TProgram(const std::wstring& executable) {
     std::wstring command = L"\"" + executable + L"\"";
     if (!CreateProcessW(executable.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process_)) {
+        std::printf("the program's start: CreateProcess failed with error %lu\n", GetLastError());
+        std::fflush(stdout);
         return;
     }
     WaitForInputIdle(process_.hProcess, 10000);
@@ -41,7 +44,29 @@ TProgram::TProgram(const std::wstring& executable) {
     if (window_ != nullptr) {
         SetForegroundWindow(window_);
         Settle();
+        return;
     }
+    // Every check after a failed start says only that no window came: this line says why.
+    std::printf("the program's start: %s\n", WhyNoWindow().c_str());
+    std::fflush(stdout);
+}
+
+std::string TProgram::WhyNoWindow() const {
+    DWORD code = 0;
+    if (GetExitCodeProcess(process_.hProcess, &code) && code != STILL_ACTIVE) {
+        char text[64];
+        std::snprintf(text, sizeof text, "the process ended with exit code 0x%08lx", code);
+        return text;
+    }
+    std::string windows;
+    for (HWND window : TopLevelWindows({.process = process_.dwProcessId, .visibleOnly = false})) {
+        wchar_t name[257] = {};
+        GetClassNameW(window, name, 257);
+        windows += std::string(windows.empty() ? "" : ", ") + win32::Narrow(name) + " \"" +
+                   Text(window) + "\"" + (IsWindowVisible(window) ? "" : " (hidden)");
+    }
+    return "still running after 25 s, its top-level windows: " +
+           (windows.empty() ? std::string("none") : windows);
 }
 
 TProgram::~TProgram() {

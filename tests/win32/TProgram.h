@@ -83,6 +83,8 @@ class TProgram {
     static std::wstring BesideThisProgram(const wchar_t* name);
 
   private:
+    // What kept a started program from showing its window, for the line a failed start prints.
+    std::string WhyNoWindow() const;
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };
