@@ -40,6 +40,7 @@
 #include "tests/win32/ReadableText.h"
 #include "tests/win32/TClipboardHold.h"
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TStallWatch.h"
 #include "tests/win32/TWinEventRecorder.h"
 #include "tests/win32/TopLevelWindows.h"
 #include "win32/Utf.h"
@@ -1064,11 +1065,19 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "no group named \"%s\"\n", only.c_str());
         return 2;
     }
+    // The longest group, "field cases", takes up to 100 s under load; one that takes five minutes
+    // has hung. The stage ends a whole run after 15.
+    TStallWatch watch(300000);
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
+        const ULONGLONG began = GetTickCount64();
+        watch.Begin(group.name);
         group.run();
-        std::printf("%s: %s\n", group.name, Checks().failed == failedBefore ? "passed" : "FAILED");
+        watch.End();
+        std::printf("%s: %s (%llu s)\n", group.name,
+                    Checks().failed == failedBefore ? "passed" : "FAILED",
+                    (GetTickCount64() - began + 500) / 1000);
         std::fflush(stdout);
     }
     std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);

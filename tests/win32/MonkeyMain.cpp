@@ -12,6 +12,7 @@
 #include "tests/win32/TMonkey.h"
 #include "tests/win32/TMonkeyRecord.h"
 #include "tests/win32/TProgram.h"
+#include "tests/win32/TStallWatch.h"
 #include "win32/Utf.h"
 
 using namespace complexcalc::win32test;
@@ -67,7 +68,11 @@ int wmain(int argc, wchar_t** argv) {
     }
     TMonkey monkey(program, *probe, record, seed, decimal);
     const ULONGLONG start = GetTickCount64();
+    // A run of the stage's length takes two minutes under load; one of ten has hung.
+    TStallWatch watch(600000);
+    watch.Begin("the monkey's run");
     if (!monkey.Run(events)) return 1;
+    watch.End();
     record.Close(monkey.Events(), monkey.Presses());
     std::printf("monkey seed %llu: %d events, %d presses, %llu seconds\n", seed, monkey.Events(),
                 monkey.Presses(), (GetTickCount64() - start) / 1000);

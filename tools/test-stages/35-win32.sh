@@ -46,7 +46,7 @@ drive() {
   shift 3
   if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_driver.exe" "$program" "$decimal" \
       "$@" >"$work/driver.log" 2>&1; then
-    tr -d '\r' <"$work/driver.log" >&2
+    show_test_log "$work/driver.log" "$out/tests/win32/win32_driver.exe" >&2
     echo "the Windows program failed its checks in $locale" >&2
     return 1
   fi

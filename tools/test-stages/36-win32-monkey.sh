@@ -44,7 +44,7 @@ run_seed() {
   if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_monkey.exe" \
       "$(windows_path "$out/complexcalc.exe")" "$decimal" "$(windows_path "$record")" --seed "$seed" \
       --events "$events" >"$log" 2>&1; then
-    tr -d '\r' <"$log" | tail -n 40 >&2
+    show_test_log "$log" "$out/tests/win32/win32_monkey.exe" | tail -n 40 >&2
     echo "the monkey failed in $locale; replay: $replay" >&2
     return 1
   fi

@@ -83,7 +83,7 @@ install_check() {  # install_check MODE FOLDER
     { echo "$mode: no Start-menu shortcut" >&2; return 1; }
   if ! LC_ALL=C.UTF-8 timeout 300 "$wine" "$out/tests/win32/win32_driver.exe" \
       "$(windows_path "$installed")" . "start state" >"$work/driver.log" 2>&1; then
-    tr -d '\r' <"$work/driver.log" >&2
+    show_test_log "$work/driver.log" "$out/tests/win32/win32_driver.exe" >&2
     echo "$mode: the installed program did not start as it should" >&2
     return 1
   fi
