@@ -216,7 +216,7 @@ std::string TRecordCheck::Check(const RecordEvent& event) {
     return {};
 }
 
-std::string TRecordCheck::CheckRewrite(Field& field, const std::string& shown, const char* after) {
+void TRecordCheck::KeepRewritten(Field& field) const {
     const int decimals = field.row->range.decimals;
     std::vector<double> kept;
     for (double v : field.values) {
@@ -228,6 +228,11 @@ std::string TRecordCheck::CheckRewrite(Field& field, const std::string& shown, c
         }
     }
     field.values = kept;
+}
+
+std::string TRecordCheck::CheckRewrite(Field& field, const std::string& shown, const char* after) {
+    KeepRewritten(field);
+    const int decimals = field.row->range.decimals;
     std::vector<double> matching;
     for (double v : field.values) {
         if (FieldTextOf(v, decimals, decimal_) == shown) Add(matching, v);
@@ -255,16 +260,7 @@ std::string TRecordCheck::CheckField(Field& field, const std::string& shown,
     if (focused && event.focusAfter != name) {
         // Losing the focus shows the value canonically, and reads back what it rewrote.
         if (steps == 0) return CheckRewrite(field, shown, "losing the focus");
-        std::vector<double> kept;
-        for (double v : field.values) {
-            const std::string canonical = FieldTextOf(v, decimals, decimal_);
-            if (canonical == field.text) {
-                Add(kept, v);
-            } else if (const auto back = Read(field, canonical)) {
-                Add(kept, *back);
-            }
-        }
-        field.values = kept;
+        KeepRewritten(field);
     }
     if (steps != 0) {
         std::vector<double> stepped;

@@ -43,6 +43,9 @@ class TRecordCheck {
 
     std::string CheckField(Field& field, const std::string& shown, const RecordEvent& event);
     std::string CheckEdit(Field& field, const std::string& shown, const RecordEvent& event);
+    // The values the field may hold once its text is rewritten from them: one that the text
+    // already shows canonically stays; any other is read back from its canonical text.
+    void KeepRewritten(Field& field) const;
     // The field's text shown canonically from one of its values, which is read back from it.
     std::string CheckRewrite(Field& field, const std::string& shown, const char* after);
     std::string CheckSelection(const RecordEvent& event) const;
