@@ -30,6 +30,15 @@ struct RecordHeader {
     std::string thousands;
 };
 
+// What a monkey is about to do, as both monkeys make it: its kind, the control and argument it
+// concerns (the columns of RecordEvent) and a line that a person reads.
+struct RecordInput {
+    std::string kind;
+    std::string target = "-";
+    std::string argument = "-";
+    std::string description;
+};
+
 // One event: what it was, the state before it that the check needs, and what the program
 // showed after it.
 struct RecordEvent {

@@ -171,13 +171,7 @@ class Monkey {
     }
 
   private:
-    // What an event is to the check: its kind and the control and argument it concerns.
-    struct Event {
-        std::string kind;
-        std::string target = "-";
-        std::string argument = "-";
-        std::string description;
-    };
+    using Event = monkey::RecordInput;
 
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 

@@ -40,13 +40,7 @@ class TMonkey {
         int operation = -1;
         std::string lines[2];
     };
-    // What an event is to the check: its kind and the field and argument it concerns.
-    struct Event {
-        std::string kind;
-        std::string target = "-";
-        std::string argument = "-";
-        std::string description;
-    };
+    using Event = monkey::RecordInput;
 
     int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
