@@ -39,12 +39,35 @@ user_programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.complexcalc.calculator'
 settings_key='Software\ru.complexcalc.calculator'
 
+# reg_query ARGUMENTS...: what `reg query` prints, with its exit code. Now and then, under load,
+# Wine could not start reg.exe at all and printed its start fallback's "ShellExecuteEx failed"
+# instead: that is no reading of the registry, so it is read once more and counted in the
+# stage's line. A second such failure prints why and exits with 2: neither absent nor present.
+reg_query() {
+  local output code attempt
+  for attempt in 1 2; do
+    code=0
+    output=$("$wine" reg query "$@" 2>/dev/null | tr -d '\r'; exit "${PIPESTATUS[0]}") || code=$?
+    [[ $output == *"ShellExecuteEx failed"* ]] || break
+    if [ "$attempt" -eq 2 ]; then
+      echo "Wine could not start reg.exe twice for $*: $output" >&2
+      return 2
+    fi
+    echo "$*" >>"$work/registry-read-again"
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
+  return "$code"
+}
+
 leftovers() {
   find "$WINEPREFIX/drive_c" \( -iname '*complexcalc*' -o -iname 'Калькулятор*' \) 2>/dev/null |
     grep -v '/windows/temp/' || true
+  local code
   for root in HKLM HKCU; do
     for key in "$uninstall_key" "$settings_key"; do
-      "$wine" reg query "$root\\$key" >/dev/null 2>&1 && echo "$root\\$key"
+      code=0
+      reg_query "$root\\$key" >/dev/null || code=$?
+      [ "$code" -eq 1 ] || echo "$root\\$key"
     done
   done
 }
@@ -57,7 +80,7 @@ installed_state() {
   find "$WINEPREFIX/drive_c" -name 'Калькулятор комплексных чисел.lnk' -printf '%P\n'
   for root in HKLM HKCU; do
     for key in "$uninstall_key" "$settings_key"; do
-      "$wine" reg query "$root\\$key" /s 2>/dev/null | tr -d '\r' || true
+      reg_query "$root\\$key" /s || [ $? -eq 1 ] || echo "$root\\$key could not be read"
     done
   done
 }
@@ -66,8 +89,8 @@ installed_state() {
 registered() {
   local root=HKLM
   [ "$1" = CurrentUser ] && root=HKCU
-  "$wine" reg query "$root\\$uninstall_key" /v DisplayVersion 2>/dev/null |
-    tr -d '\r' | awk '$1 == "DisplayVersion" {print $3}'
+  { reg_query "$root\\$uninstall_key" /v DisplayVersion || true; } |
+    awk '$1 == "DisplayVersion" {print $3}'
 }
 
 # The installer, silently, for all users and then for the current user; each time the
@@ -254,4 +277,8 @@ pages_check() {
 pages_check || status=1
 
 [ "$status" -eq 0 ] || fail "the installer failed a check (above)"
-passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program, and over a program file held open by another, it and the uninstaller exited with an error and changed nothing; its pages in Russian: $page_checks checks in $page_walks walks"
+read_again=""
+if [ -f "$work/registry-read-again" ]; then
+  read_again="; Wine could not start reg.exe $(wc -l <"$work/registry-read-again") times, read again"
+fi
+passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program, and over a program file held open by another, it and the uninstaller exited with an error and changed nothing; its pages in Russian: $page_checks checks in $page_walks walks$read_again"
