@@ -136,7 +136,7 @@ void TStallWatch::Report() const {
             CloseHandle(handle);
         }
     }
-    std::printf("  code addresses on the driver's main thread's stack, nearest first:");
+    std::printf("  code addresses on the test program's main thread's stack, nearest first:");
     for (ULONG_PTR address : CodeOnStack(mainThread_, stackBase_, 12)) {
         std::printf(" 0x%llx", static_cast<unsigned long long>(address));
     }
