@@ -27,6 +27,7 @@
 #include "tests/cases/CommandCases.h"
 #include "tests/cases/FieldCases.h"
 #include "tests/cases/LineMatches.h"
+#include "tests/start/TStartTally.h"
 #include "tests/win32/AccessibleReading.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ClipboardContents.h"
@@ -1068,18 +1069,24 @@ int wmain(int argc, wchar_t** argv) {
     // The longest group, "field cases", takes up to 100 s under load; one that takes five minutes
     // has hung. The stage ends a whole run after 15.
     TStallWatch watch(300000);
+    const complexcalc::start::TStartTally& starts =
+        complexcalc::start::TStartTally::OfThisProgram();
     for (const auto& group : groups) {
         if (!only.empty() && only != group.name) continue;
         const int failedBefore = Checks().failed;
+        const int startsBefore = starts.Starts();
         const ULONGLONG began = GetTickCount64();
         watch.Begin(group.name);
         group.run();
         watch.End();
-        std::printf("%s: %s (%llu s)\n", group.name,
+        const int started = starts.Starts() - startsBefore;
+        std::printf("%s: %s (%llu s, %d start%s)\n", group.name,
                     Checks().failed == failedBefore ? "passed" : "FAILED",
-                    (GetTickCount64() - began + 500) / 1000);
+                    (GetTickCount64() - began + 500) / 1000, started, started == 1 ? "" : "s");
         std::fflush(stdout);
     }
+    std::printf("%s\n", starts.Line().c_str());
+    CHECK(starts.WithinBound(), "Wine failed more than 1 %% of the program's starts");
     std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);
     return Checks().failed == 0 ? 0 : 1;
 }

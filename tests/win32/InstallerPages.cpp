@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/start/StartProcess.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/TProgram.h"
 #include "tests/win32/TopLevelWindows.h"
@@ -30,6 +31,7 @@
 #include "win32/Utf.h"
 
 using namespace complexcalc::win32test;
+namespace start = complexcalc::start;
 
 namespace {
 
@@ -226,12 +228,22 @@ bool WalkPages(HWND page, const std::function<void(HWND)>& beforeCommit = {}) {
 class TSetupRun {
   public:
     TSetupRun(const wchar_t* setup, const TTexts& texts) : texts_(texts) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring command = L"\"" + std::wstring(setup) + L"\"";
-        CHECK(CreateProcessW(setup, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &started_),
-              "%ls did not start", setup);
+        const start::StartFacts facts = start::StartProcess(
+            [&] {
+                start::StartFacts attempt;
+                STARTUPINFOW startup{};
+                startup.cb = sizeof startup;
+                std::wstring command = L"\"" + std::wstring(setup) + L"\"";
+                attempt.created = CreateProcessW(setup, command.data(), nullptr, nullptr, FALSE, 0,
+                                                 nullptr, nullptr, &startup, &started_) != 0;
+                // Its pages are what the walk checks; here it only has to be made.
+                attempt.ran = attempt.created;
+                if (!attempt.created) attempt.error = GetLastError();
+                return attempt;
+            },
+            start::TStartTally::OfThisProgram(),
+            [&](const std::string& line) { std::printf("%ls: %s\n", setup, line.c_str()); });
+        CHECK(start::FailureOf(facts) == start::StartFailure::kNone, "%ls did not start", setup);
     }
     ~TSetupRun() {
         for (const bool messageBox : {true, false}) {

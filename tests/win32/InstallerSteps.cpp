@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/start/StartProcess.h"
 #include "tests/win32/TProgram.h"
 #include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
+#include "win32/Utf.h"
 
 using namespace complexcalc::win32test;
+namespace start = complexcalc::start;
 
 namespace {
 
@@ -35,26 +38,19 @@ std::vector<HANDLE> CloseCalculators() {
     return processes;
 }
 
+// Every start of this program says what went wrong on stderr, and how often Wine failed one.
+void Say(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 int Start(const wchar_t* program) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    std::wstring command = L"\"" + std::wstring(program) + L"\"";
-    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        std::fprintf(stderr, "%ls did not start (error %lu)\n", program, GetLastError());
+    TProgram started(program);
+    if (!started.Started()) {
+        std::fprintf(stderr, "%ls showed no calculator window\n", program);
         return 1;
     }
-    const bool shown = TProgram::WaitFor(
-        [&] {
-            return TProgram::FindTopLevel(started.dwProcessId, complexcalc::win32::kWindowClass) !=
-                   nullptr;
-        },
-        15000);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    if (!shown) std::fprintf(stderr, "%ls showed no calculator window\n", program);
-    return shown ? 0 : 1;
+    started.LeaveRunning();
+    return 0;
 }
 
 int Close() {
@@ -72,24 +68,40 @@ int Close() {
 }
 
 int Run(const wchar_t* commandLine) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    std::wstring command(commandLine);
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        std::fprintf(stderr, "%ls did not start (error %lu)\n", commandLine, GetLastError());
-        return 255;
-    }
     DWORD code = 255;
-    if (WaitForSingleObject(started.hProcess, 120000) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(started.hProcess, &code)) {
-        std::fprintf(stderr, "%ls did not end within two minutes\n", commandLine);
-        code = 255;
-    }
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return static_cast<int>(code);
+    const start::StartFacts facts = start::StartProcess(
+        [&] {
+            start::StartFacts attempt;
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            std::wstring command(commandLine);
+            if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                nullptr, &startup, &started)) {
+                attempt.error = GetLastError();
+                return attempt;
+            }
+            attempt.created = true;
+            if (WaitForSingleObject(started.hProcess, 120000) != WAIT_OBJECT_0 ||
+                !GetExitCodeProcess(started.hProcess, &code)) {
+                attempt.detail = "it did not end within two minutes";
+                code = 255;
+            } else if (start::IsLoaderStatus(code)) {
+                attempt.ended = true;
+                attempt.exitCode = code;
+            } else {
+                // A program meant to run to its end: any exit code of its own is its answer.
+                attempt.ran = true;
+            }
+            CloseHandle(started.hThread);
+            CloseHandle(started.hProcess);
+            return attempt;
+        },
+        start::TStartTally::OfThisProgram(),
+        [&](const std::string& line) {
+            Say(complexcalc::win32::Narrow(commandLine) + ": " + line);
+        });
+    return start::FailureOf(facts) == start::StartFailure::kNone ? static_cast<int>(code) : 255;
 }
 
 int Hold(const wchar_t* file) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form/Layout.h"
+#include "tests/start/StartProcess.h"
 #include "tests/win32/InputEvents.h"
 #include "tests/win32/TopLevelWindows.h"
 #include "win32/ControlIds.h"
@@ -25,39 +26,58 @@ HWND TProgram::FindTopLevel(DWORD process, const wchar_t* className) {
 }
 
 TProgram::TProgram(const std::wstring& executable) {
+    start::StartProcess([&] { return StartOnce(executable); }, start::TStartTally::OfThisProgram(),
+                        [](const std::string& line) {
+                            // Every check after a failed start says only that no window came:
+                            // this line says why.
+                            std::printf("the program's start: %s\n", line.c_str());
+                            std::fflush(stdout);
+                        });
+    if (window_ == nullptr) return;
+    SetForegroundWindow(window_);
+    Settle();
+}
+
+start::StartFacts TProgram::StartOnce(const std::wstring& executable) {
+    start::StartFacts facts;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::wstring command = L"\"" + executable + L"\"";
     if (!CreateProcessW(executable.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process_)) {
-        std::printf("the program's start: CreateProcess failed with error %lu\n", GetLastError());
-        std::fflush(stdout);
-        return;
+        facts.error = GetLastError();
+        process_ = {};
+        return facts;
     }
+    facts.created = true;
     WaitForInputIdle(process_.hProcess, 10000);
     WaitFor(
         [&] {
             window_ = FindTopLevel(process_.dwProcessId, win32::kWindowClass);
-            return window_ != nullptr;
+            return window_ != nullptr || WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
         },
         15000);
     if (window_ != nullptr) {
-        SetForegroundWindow(window_);
-        Settle();
-        return;
+        facts.ran = true;
+        return facts;
     }
-    // Every check after a failed start says only that no window came: this line says why.
-    std::printf("the program's start: %s\n", WhyNoWindow().c_str());
-    std::fflush(stdout);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process_.hProcess, &code) && code != STILL_ACTIVE) {
+        facts.ended = true;
+        facts.exitCode = code;
+    } else {
+        facts.detail = WhyNoWindow();
+    }
+    if (start::FailureOf(facts) == start::StartFailure::kWine) {
+        // The next start is a new process: nothing of this one is kept.
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+        process_ = {};
+    }
+    return facts;
 }
 
 std::string TProgram::WhyNoWindow() const {
-    DWORD code = 0;
-    if (GetExitCodeProcess(process_.hProcess, &code) && code != STILL_ACTIVE) {
-        char text[64];
-        std::snprintf(text, sizeof text, "the process ended with exit code 0x%08lx", code);
-        return text;
-    }
     std::string windows;
     for (HWND window : TopLevelWindows({.process = process_.dwProcessId, .visibleOnly = false})) {
         wchar_t name[257] = {};
@@ -71,7 +91,7 @@ std::string TProgram::WhyNoWindow() const {
 
 TProgram::~TProgram() {
     if (process_.hProcess == nullptr) return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    if (!leaveRunning_ && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
         if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
         if (WaitForSingleObject(process_.hProcess, 3000) == WAIT_TIMEOUT) {
             TerminateProcess(process_.hProcess, 1);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/start/StartFacts.h"
+
 namespace complexcalc::win32test {
 
 // One run of the calculator, driven like a user does: real keyboard and mouse input through
@@ -18,6 +20,8 @@ class TProgram {
     TProgram& operator=(const TProgram&) = delete;
 
     bool Started() const noexcept { return window_ != nullptr; }
+    // Lets the program run on once this object is gone, as a user's would.
+    void LeaveRunning() noexcept { leaveRunning_ = true; }
     HWND Window() const noexcept { return window_; }
     DWORD ProcessId() const noexcept { return process_.dwProcessId; }
     HANDLE Process() const noexcept { return process_.hProcess; }
@@ -83,10 +87,14 @@ class TProgram {
     static std::wstring BesideThisProgram(const wchar_t* name);
 
   private:
-    // What kept a started program from showing its window, for the line a failed start prints.
+    // One start of the program and the wait for its window; what the system said of it.
+    start::StartFacts StartOnce(const std::wstring& executable);
+    // What kept a program that still runs from showing its window, for the line a failed start
+    // prints.
     std::string WhyNoWindow() const;
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
+    bool leaveRunning_ = false;
 };
 
 }  // namespace complexcalc::win32test
