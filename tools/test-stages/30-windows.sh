@@ -20,7 +20,7 @@ if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then
   quietly "$out/googletest.log" cmake -S /usr/src/googletest -B "$out/googletest" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$out/googletest-install"
-  quietly "$out/googletest.log" cmake --build "$out/googletest" -j"$(nproc)"
+  quietly "$out/googletest.log" cmake --build "$out/googletest" -j"$(build_jobs)"
   quietly "$out/googletest.log" cmake --install "$out/googletest"
 fi
 
@@ -30,11 +30,11 @@ quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
-quietly "$out/build.log" cmake --build "$out/tree" -j"$(nproc)" \
+quietly "$out/build.log" cmake --build "$out/tree" -j"$(build_jobs)" \
   --target complex_tests platform_tests form_tests results_dump
 quietly "$out/configure-native.log" cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON
-quietly "$out/build-native.log" cmake --build "$out/native" -j"$(nproc)" --target results_dump
+quietly "$out/build-native.log" cmake --build "$out/native" -j"$(build_jobs)" --target results_dump
 tests=("$out/tree/tests/complex/complex_tests.exe" "$out/tree/tests/platform/platform_tests.exe"
   "$out/tree/tests/form/form_tests.exe")
 
@@ -43,7 +43,7 @@ ensure_locales de_DE ru_RU || fail "no comma locales to run the tests in"
 
 # A prefix of our own, no display: the tests are console programs.
 if ! start_wine_session --no-display ||
-  ! timeout 60 "$wine" "${tests[1]}" --gtest_list_tests >/dev/null 2>&1; then
+  ! wine_start --timeout 60 "${tests[1]}" --gtest_list_tests >/dev/null 2>&1; then
   cat "$work/wineboot.log"
   fail "Wine cannot start a console program here (see the log above), so nothing was" \
     "checked; COMPLEXCALC_SKIP_WINDOWS=1 skips this stage on such a machine"
@@ -54,7 +54,7 @@ run() {  # run NAME [VAR=VALUE...] -- PROGRAM ARGS...
   shift
   while [ "$1" != "--" ]; do vars+=("$1"); shift; done
   shift
-  if ! env "${vars[@]}" timeout 600 "$wine" "$@" >"$out/$name.log" 2>&1; then
+  if ! (for v in "${vars[@]}"; do export "$v"; done; wine_start --timeout 600 "$@") >"$out/$name.log" 2>&1; then
     # The output of each failed test, then the summary.
     tr -d '\r' <"$out/$name.log" | awk '/^\[ RUN/ { block = "" } { block = block $0 "\n" }
       /^\[  FAILED  \].*\(/ { printf "%s", block } /^\[  FAILED  \] [0-9]+ test/ { tail = 1 }
@@ -85,7 +85,7 @@ run platform_tests-ru_RU LC_ALL=ru_RU.UTF-8 COMPLEXCALC_EXPECT_DECIMAL=, \
 # The differential run: the same inputs natively and under Wine.
 "$out/native/tests/differential/results_dump" >"$out/dump-linux.txt" ||
   fail "the native result dump failed"
-if ! LC_ALL=C.UTF-8 timeout 600 "$wine" "$out/tree/tests/differential/results_dump.exe" \
+if ! LC_ALL=C.UTF-8 wine_start --timeout 600 "$out/tree/tests/differential/results_dump.exe" \
     >"$out/dump-windows-raw.txt" 2>"$out/dump-windows.log"; then
   cat "$out/dump-windows.log"
   fail "the result dump failed under Wine"
@@ -121,5 +121,6 @@ if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
   status=1
 fi
 [ "$status" -eq 0 ] || fail "the tests or the differential run failed under Wine (above)"
+wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
 passed "tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
-  "$texts texts and $results results the same as on Linux"
+  "$texts texts and $results results the same as on Linux; $(wine_tally_line)"

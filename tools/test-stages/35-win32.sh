@@ -32,11 +32,6 @@ newer=$(comm -23 <(echo "$imported") <(grep -v '^#' tests/win32/windows7-imports
   fail "complexcalc.exe imports functions not known to exist on Windows 7 SP1:" $'\n'"$newer"
 imported_count=$(wc -l <<<"$imported")
 
-if ! start_wine_session; then
-  cat "$work/wineboot.log" 2>/dev/null || true
-  fail "Wine could not make its prefix, or its X server did not start"
-fi
-
 ensure_locales de_DE || fail "no comma locale to run the program in"
 
 # drive LOCALE DECIMAL PROGRAM [GROUP]: prints the driver's closing line; on a failure its
@@ -44,28 +39,53 @@ ensure_locales de_DE || fail "no comma locale to run the program in"
 drive() {
   local locale=$1 decimal=$2 program=$3
   shift 3
-  if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_driver.exe" "$program" "$decimal" \
-      "$@" >"$work/driver.log" 2>&1; then
+  if ! LC_ALL=$locale wine_start --timeout 900 "$out/tests/win32/win32_driver.exe" "$program" \
+      "$decimal" "$@" >"$work/driver.log" 2>&1; then
     show_test_log "$work/driver.log" "$out/tests/win32/win32_driver.exe" >&2
     echo "the Windows program failed its checks in $locale" >&2
     return 1
   fi
-  tr -d '\r' <"$work/driver.log" >>"$log"
+  tr -d '\r' <"$work/driver.log" >"$work/stage.log"
   # Only the driver's closing line shows that it ran to its end, and not zero checks.
   local closing
-  closing=$(tr -d '\r' <"$work/driver.log" | tail -n 1)
+  closing=$(tail -n 1 "$work/stage.log")
   if ! [[ $closing =~ ^[1-9][0-9]*\ passed,\ 0\ failed$ ]]; then
-    tr -d '\r' <"$work/driver.log" >&2
+    cat "$work/stage.log" >&2
     echo "the driver ended in $locale without its closing line" >&2
     return 1
   fi
   echo "$closing"
 }
 
+# drive_in_session LOCALE DECIMAL: the driver in a Wine prefix and on an X server of this
+# locale's own, so that both locales run at once; its log is added to the stage's.
+drive_in_session() {
+  if ! start_wine_session; then
+    cat "$work/wineboot.log" >&2 2>/dev/null || true
+    echo "Wine could not make its prefix, or its X server did not start" >&2
+    return 1
+  fi
+  local code=0
+  drive "$1" "$2" "$(windows_path "$out/complexcalc.exe")" || code=$?
+  [ ! -f "$work/stage.log" ] || cp "$work/stage.log" "$out/stage-$1.log"
+  return "$code"
+}
+
+# Both sessions add their starts to one count.
+wine_tally=$(mktemp)
+trap 'rm -f "$wine_tally" "$out"/summary-* "$out"/evidence-*' EXIT
+export wine_tally
+# What a failing locale shows is kept apart and shown after both, one locale at a time.
+drive_in_session C.UTF-8 . >"$out/summary-stop" 2>"$out/evidence-stop" &
+stop_run=$!
+drive_in_session de_DE.UTF-8 , >"$out/summary-comma" 2>"$out/evidence-comma" &
+comma_run=$!
 status=0
-exe=$(windows_path "$out/complexcalc.exe")
-summary_stop=$(drive C.UTF-8 . "$exe") || status=1
-summary_comma=$(drive de_DE.UTF-8 , "$exe") || status=1
+wait "$stop_run" || status=1
+wait "$comma_run" || status=1
+cat "$out/evidence-stop" "$out/evidence-comma" >&2
+cat "$out/stage-C.UTF-8.log" "$out/stage-de_DE.UTF-8.log" >"$log" 2>/dev/null || true
 
 [ "$status" -eq 0 ] || fail "the Windows program failed a check (above)"
-passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $summary_stop checks in a full-stop locale, $summary_comma in a comma locale"
+wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
+passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $(cat "$out/summary-stop") checks in a full-stop locale, $(cat "$out/summary-comma") in a comma locale; $(wine_tally_line)"

@@ -22,8 +22,10 @@ out="$PWD/build-windows"
 mkdir -p "$out" build
 quietly "$out/monkey-build.log" bash tools/build-windows.sh win32_monkey_tests
 # Configured again: a tree configured before the check existed has no rule for it.
+lock_tree build
 quietly build/monkey-configure.log cmake -S . -B build
-quietly build/monkey-record-check-build.log cmake --build build -j"$(nproc)" --target monkey_record_check
+quietly build/monkey-record-check-build.log cmake --build build -j"$(build_jobs)" --target monkey_record_check
+unlock_tree
 check=build/tests/monkey/monkey_record_check
 
 ensure_locales de_DE || fail "no comma locale to run the program in"
@@ -41,7 +43,7 @@ run_seed() {
     echo "Wine could not make its prefix, or its X server did not start" >&2
     return 1
   fi
-  if ! LC_ALL=$locale timeout 900 "$wine" "$out/tests/win32/win32_monkey.exe" \
+  if ! LC_ALL=$locale wine_start --timeout 900 "$out/tests/win32/win32_monkey.exe" \
       "$(windows_path "$out/complexcalc.exe")" "$decimal" "$(windows_path "$record")" --seed "$seed" \
       --events "$events" >"$log" 2>&1; then
     show_test_log "$log" "$out/tests/win32/win32_monkey.exe" | tail -n 40 >&2
@@ -57,6 +59,10 @@ run_seed() {
 }
 
 started=$SECONDS
+# Both sessions add their starts to one count.
+wine_tally=$(mktemp)
+trap 'rm -f "$wine_tally"' EXIT
+export wine_tally
 pids=()
 for seed in "${seeds[@]}"; do
   rm -f "$out/monkey-seed-$seed.summary"
@@ -66,6 +72,7 @@ done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 [ "$status" -eq 0 ] || fail "a monkey run failed: its seed, its events and the command that replays it are above"
+wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
 summaries=""
 for seed in "${seeds[@]}"; do summaries+="$(cat "$out/monkey-seed-$seed.summary"); "; done
-passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $summaries$((SECONDS - started)) seconds"
+passed "the Windows program under Wine took seeded random input and every press showed what the MPFR reading allows: $summaries$((SECONDS - started)) seconds; $(wine_tally_line)"

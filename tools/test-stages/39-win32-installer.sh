@@ -33,28 +33,19 @@ fi
 
 setup=$(windows_path "$out/complexcalc-setup.exe")
 older=$(windows_path "$older_setup")
-steps() { "$wine" "$(windows_path "$out/tests/win32/win32_installer_steps.exe")" "$@"; }
+steps() { wine_start "$(windows_path "$out/tests/win32/win32_installer_steps.exe")" "$@"; }
 program_files="$WINEPREFIX/drive_c/Program Files"
 user_programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.complexcalc.calculator'
 settings_key='Software\ru.complexcalc.calculator'
 
-# reg_query ARGUMENTS...: what `reg query` prints, with its exit code. Now and then, under load,
-# Wine could not start reg.exe at all and printed its start fallback's "ShellExecuteEx failed"
-# instead: that is no reading of the registry, so it is read once more and counted in the
-# stage's line. A second such failure prints why and exits with 2: neither absent nor present.
+# reg_query ARGUMENTS...: what `reg query` prints, with its exit code: reg's own 1 for a key
+# that is absent. A reading that Wine could not start twice in a row (wine_start's 125) is
+# neither absent nor present.
 reg_query() {
-  local output code attempt
-  for attempt in 1 2; do
-    code=0
-    output=$("$wine" reg query "$@" 2>/dev/null | tr -d '\r'; exit "${PIPESTATUS[0]}") || code=$?
-    [[ $output == *"ShellExecuteEx failed"* ]] || break
-    if [ "$attempt" -eq 2 ]; then
-      echo "Wine could not start reg.exe twice for $*: $output" >&2
-      return 2
-    fi
-    echo "$*" >>"$work/registry-read-again"
-  done
+  local output code=0
+  output=$(wine_start reg query "$@" 2>/dev/null | tr -d '\r'; exit "${PIPESTATUS[0]}") || code=$?
+  [ "$code" -ne 125 ] || echo "Wine could not start reg.exe twice for $*" >&2
   [ -z "$output" ] || printf '%s\n' "$output"
   return "$code"
 }
@@ -97,20 +88,20 @@ registered() {
 # installed program starts and closes, and the uninstaller leaves nothing behind.
 install_check() {  # install_check MODE FOLDER
   local mode=$1 folder=$2
-  "$wine" "$setup" /S "/$mode" && "$wineserver" -w
+  wine_start "$setup" /S "/$mode" && "$wineserver" -w
   local installed="$folder/complexcalc/complexcalc.exe"
   for file in "$installed" "$folder/complexcalc/LICENSE.txt" "$folder/complexcalc/uninstall.exe"; do
     [ -f "$file" ] || { echo "$mode: $file was not installed" >&2; return 1; }
   done
   find "$WINEPREFIX/drive_c" -name 'Калькулятор комплексных чисел.lnk' | grep -q . ||
     { echo "$mode: no Start-menu shortcut" >&2; return 1; }
-  if ! LC_ALL=C.UTF-8 timeout 300 "$wine" "$out/tests/win32/win32_driver.exe" \
+  if ! LC_ALL=C.UTF-8 wine_start --timeout 300 "$out/tests/win32/win32_driver.exe" \
       "$(windows_path "$installed")" . "start state" >"$work/driver.log" 2>&1; then
     show_test_log "$work/driver.log" "$out/tests/win32/win32_driver.exe" >&2
     echo "$mode: the installed program did not start as it should" >&2
     return 1
   fi
-  "$wine" "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  wine_start "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
   local left
   left=$(leftovers)
   [ -z "$left" ] || { echo "$mode: the uninstaller left $left" >&2; return 1; }
@@ -122,14 +113,14 @@ install_check() {  # install_check MODE FOLDER
 # the newer one installs and registers its own version, and the uninstaller removes it all.
 running_check() {  # running_check MODE FOLDER
   local mode=$1 folder=$2 dir="$2/complexcalc" code before after
-  "$wine" "$older" /S "/$mode" && "$wineserver" -w
+  wine_start "$older" /S "/$mode" && "$wineserver" -w
   [ "$(registered "$mode")" = "$older_version" ] ||
     { echo "$mode: the older release registered \"$(registered "$mode")\"" >&2; return 1; }
   steps start "$(windows_path "$dir/complexcalc.exe")" ||
     { echo "$mode: the installed program did not start" >&2; return 1; }
   before=$(installed_state "$folder")
   code=0
-  "$wine" "$setup" /S "/$mode" || code=$?
+  wine_start "$setup" /S "/$mode" || code=$?
   after=$(installed_state "$folder")
   local status=0
   [ "$code" -ne 0 ] ||
@@ -151,12 +142,12 @@ running_check() {  # running_check MODE FOLDER
     status=1
   }
   steps close || { echo "$mode: the program did not close" >&2; return 1; }
-  "$wine" "$setup" /S "/$mode" && "$wineserver" -w
+  wine_start "$setup" /S "/$mode" && "$wineserver" -w
   [ "$(registered "$mode")" = "$version" ] ||
     { echo "$mode: after the program closed, \"$(registered "$mode")\" is registered" >&2; status=1; }
   cmp -s "$dir/complexcalc.exe" "$out/complexcalc.exe" ||
     { echo "$mode: after the program closed, complexcalc.exe was not replaced" >&2; status=1; }
-  "$wine" "$(windows_path "$dir/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  wine_start "$(windows_path "$dir/uninstall.exe")" /S "/$mode" && "$wineserver" -w
   local left
   left=$(leftovers)
   [ -z "$left" ] || { echo "$mode: the uninstaller left $left" >&2; status=1; }
@@ -168,13 +159,15 @@ running_check() {  # running_check MODE FOLDER
 # the file, and must then still exit with an error and leave the older installation whole.
 held_check() {
   local mode=CurrentUser dir="$user_programs/complexcalc" code before after status=0 hold
-  "$wine" "$older" /S "/$mode" && "$wineserver" -w
-  exec {hold}> >(steps hold "$(windows_path "$dir/complexcalc.exe")" >"$work/hold.log" 2>&1)
+  wine_start "$older" /S "/$mode" && "$wineserver" -w
+  # Its "held" is read while it runs, so it is started as it is, not through wine_start.
+  exec {hold}> >("$wine" "$(windows_path "$out/tests/win32/win32_installer_steps.exe")" hold \
+    "$(windows_path "$dir/complexcalc.exe")" >"$work/hold.log" 2>&1)
   for _ in $(seq 100); do grep -q held "$work/hold.log" && break; sleep 0.1; done
   grep -q held "$work/hold.log" || { cat "$work/hold.log" >&2; echo "nothing held the file" >&2; return 1; }
   before=$(installed_state "$user_programs")
   code=0
-  "$wine" "$setup" /S "/$mode" || code=$?
+  wine_start "$setup" /S "/$mode" || code=$?
   after=$(installed_state "$user_programs")
   [ "$code" -ne 0 ] || { echo "held file: the installer exited with 0" >&2; status=1; }
   [ "$before" = "$after" ] || {
@@ -194,7 +187,7 @@ held_check() {
   }
   exec {hold}>&-
   "$wineserver" -w
-  "$wine" "$(windows_path "$dir/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  wine_start "$(windows_path "$dir/uninstall.exe")" /S "/$mode" && "$wineserver" -w
   local left
   left=$(leftovers)
   [ -z "$left" ] || { echo "held file: the uninstaller left $left" >&2; status=1; }
@@ -213,7 +206,7 @@ for mode in AllUsers CurrentUser; do
   folder=$program_files
   [ "$mode" = CurrentUser ] && folder=$user_programs
   [ -f "$folder/complexcalc/uninstall.exe" ] || continue
-  "$wine" "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
+  wine_start "$(windows_path "$folder/complexcalc/uninstall.exe")" /S "/$mode" && "$wineserver" -w
 done
 
 # The pages, in Russian. pages SCENARIO SETUP [PROGRAM]: prints the pages program's count of
@@ -221,7 +214,7 @@ done
 pages() {
   local scenario=$1
   shift
-  if ! LC_ALL=ru_RU.UTF-8 timeout 300 "$wine" "$out/tests/win32/win32_installer_pages.exe" \
+  if ! LC_ALL=ru_RU.UTF-8 wine_start --timeout 300 "$out/tests/win32/win32_installer_pages.exe" \
       "$scenario" "$@" >"$work/pages.log" 2>&1; then
     tr -d '\r' <"$work/pages.log" >&2
     echo "the pages, $scenario $1, failed" >&2
@@ -265,8 +258,8 @@ pages_check() {
   program=$(windows_path "$dir/complexcalc.exe")
   page_check clean cancel "$setup" || status=1
   page_check installed walk "$setup" || status=1
-  [ -f "$dir/uninstall.exe" ] && "$wine" "$uninstaller" /S /AllUsers && "$wineserver" -w
-  "$wine" "$older" /S /AllUsers && "$wineserver" -w
+  [ -f "$dir/uninstall.exe" ] && wine_start "$uninstaller" /S /AllUsers && "$wineserver" -w
+  wine_start "$older" /S /AllUsers && "$wineserver" -w
   page_check unchanged running-cancel "$setup" "$program" || status=1
   page_check installed running-retry "$setup" "$program" || status=1
   page_check unchanged cancel "$uninstaller" || status=1
@@ -277,8 +270,5 @@ pages_check() {
 pages_check || status=1
 
 [ "$status" -eq 0 ] || fail "the installer failed a check (above)"
-read_again=""
-if [ -f "$work/registry-read-again" ]; then
-  read_again="; Wine could not start reg.exe $(wc -l <"$work/registry-read-again") times, read again"
-fi
-passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program, and over a program file held open by another, it and the uninstaller exited with an error and changed nothing; its pages in Russian: $page_checks checks in $page_walks walks$read_again"
+wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
+passed "the installer under Wine: installed, started and uninstalled silently for all users and per user, leaving nothing; over a running program, and over a program file held open by another, it and the uninstaller exited with an error and changed nothing; its pages in Russian: $page_checks checks in $page_walks walks; $(wine_tally_line)"
