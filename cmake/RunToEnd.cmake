@@ -1,7 +1,7 @@
 # Runs one test process for CTest and passes it only when it exits with code 0 AND printed the
 # closing line of its kind, which its framework prints only after its last test: a process that
 # ends early with code 0 (an _Exit halfway) fails. PASS_REGULAR_EXPRESSION would drop the code.
-#   cmake -D END=gtest|qttest|registrations -P RunToEnd.cmake -- PROGRAM ARGS...
+#   cmake -D END=gtest|qttest|registrations|plain -P RunToEnd.cmake -- PROGRAM ARGS...
 # Test discovery ("--gtest_list_tests") is passed through unchecked.
 cmake_minimum_required(VERSION 3.25)
 
@@ -40,8 +40,10 @@ elseif(END STREQUAL "qttest")
   set(end_line "Totals: [0-9]+ passed, 0 failed, [0-9]+ skipped, [0-9]+ blacklisted, [0-9]+ms")
 elseif(END STREQUAL "registrations")
   set(end_line "[0-9]+ tests, each one run through RunToEnd\\.cmake")
+elseif(END STREQUAL "plain")
+  set(end_line "[1-9][0-9]* passed, 0 failed")
 else()
-  message(FATAL_ERROR "RunToEnd: END is \"${END}\", not gtest, qttest or registrations")
+  message(FATAL_ERROR "RunToEnd: END is \"${END}\", not gtest, qttest, registrations or plain")
 endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output

@@ -11,6 +11,14 @@ function(complexcalc_add_qt_test name target)
       $<TARGET_FILE:${target}>)
 endfunction()
 
+# complexcalc_add_script_test(NAME SCRIPT ARGS...): a bash script that ends with its own
+# "N passed, 0 failed".
+function(complexcalc_add_script_test name script)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DEND=plain -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RunToEnd.cmake --
+      bash ${script} ${ARGN})
+endfunction()
+
 # complexcalc_discover_gtests(TARGET): one test for each gtest test of TARGET, found when CTest
 # starts. gtest_discover_tests puts the target's launcher (CMake 3.29 on) or, before, its
 # CROSSCOMPILING_EMULATOR in front of every command it registers and of its own listing.

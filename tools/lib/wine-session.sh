@@ -70,7 +70,6 @@ wine_start() {
     fi
     echo "1 1" >>"$wine_tally"
     if [ "$attempt" -eq 2 ]; then
-      tr -d '\r' <"$err" >&2
       echo "Wine failed to start $1 twice in a row" >&2
       code=125
     fi
