@@ -11,11 +11,19 @@ ensure_packages() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq $recommends "${missing[@]}" >/dev/null
+  if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    # One install at a time, should two commands of ours need packages at once.
+    (
+      flock 9
+      apt-get update -qq
+      apt-get install -y -qq $recommends "${missing[@]}" >/dev/null
+    ) 9>>/run/lock/complexcalc-packages.lock
+  fi
+  # tools/test.sh installs what every stage needs before any stage runs, each stage ending
+  # here.
+  if [ "${COMPLEXCALC_PACKAGES_ONLY:-0}" = 1 ]; then exit 0; fi
 }
 
 # ensure_locales LANGUAGE_TERRITORY...: generates each named UTF-8 locale (ru_RU, de_DE) that

@@ -3,6 +3,7 @@
 source tools/lib/stage-report.sh
 skip_if_requested COMPLEXCALC_SKIP_WINDOWS
 source tools/lib/packages.sh
+source tools/lib/trees.sh
 source tools/lib/wine-session.sh
 
 # show_test_log LOG PROGRAM: a test program's output without Wine's carriage returns; after a

@@ -5,18 +5,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
+source tools/lib/trees.sh
 source tools/lib/stage-report.sh
 source tools/lib/sanitizer-tree.sh
 ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config qt6-base-dev libfontconfig-dev
 
 mkdir -p build-asan
 quietly build-asan/configure.log configure_sanitizer_tree
-quietly build-asan/build.log cmake --build build-asan -j"$(nproc)"
+quietly build-asan/build.log cmake --build build-asan -j"$(build_jobs)"
 
 export QT_QPA_PLATFORM=offscreen
 source tools/lib/sanitizer-options.sh
 log=build-asan/ctest.log
-if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(nproc)" \
+if ! ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$(build_jobs)" \
     >"$log" 2>&1; then
   cat "$log"
   fail "a test failed or a sanitizer reported (the whole output is in $log)"

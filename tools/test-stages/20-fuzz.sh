@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
+source tools/lib/trees.sh
 source tools/lib/stage-report.sh
 ensure_packages cmake make clang-14 libfuzzer-14-dev libmpfr-dev pkg-config
 
@@ -18,7 +19,7 @@ quietly build-fuzz/configure.log env CXX=clang++-14 cmake -S . -B build-fuzz \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOMPLEXCALC_FUZZ=ON -DCOMPLEXCALC_TESTS=OFF \
   -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_WERROR=ON -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-quietly build-fuzz/build.log cmake --build build-fuzz -j"$(nproc)" --target fuzzers
+quietly build-fuzz/build.log cmake --build build-fuzz -j"$(build_jobs)" --target fuzzers
 
 source tools/lib/sanitizer-options.sh
 options=(-timeout=10 -rss_limit_mb=2048)

@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
+source tools/lib/trees.sh
 source tools/lib/stage-report.sh
 source tools/lib/sanitizer-tree.sh
 source tools/lib/fresh-seed.sh
@@ -19,7 +20,7 @@ ensure_packages cmake make g++ qt6-base-dev libfontconfig-dev libgtest-dev libmp
 # The sanitizer stage's tree: built already when that stage ran first.
 mkdir -p build-asan
 quietly build-asan/monkey-configure.log configure_sanitizer_tree
-quietly build-asan/monkey-build.log cmake --build build-asan -j"$(nproc)" \
+quietly build-asan/monkey-build.log cmake --build build-asan -j"$(build_jobs)" \
   --target window_monkey_test monkey_record_check
 monkey=build-asan/tests/monkey/window_monkey_test
 check=build-asan/tests/monkey/monkey_record_check

@@ -163,7 +163,7 @@ held_check() {
   # Its "held" is read while it runs, so it is started as it is, not through wine_start.
   exec {hold}> >("$wine" "$(windows_path "$out/tests/win32/win32_installer_steps.exe")" hold \
     "$(windows_path "$dir/complexcalc.exe")" >"$work/hold.log" 2>&1)
-  for _ in $(seq 100); do grep -q held "$work/hold.log" && break; sleep 0.1; done
+  for _ in $(seq 100); do grep -qs held "$work/hold.log" && break; sleep 0.1; done
   grep -q held "$work/hold.log" || { cat "$work/hold.log" >&2; echo "nothing held the file" >&2; return 1; }
   before=$(installed_state "$user_programs")
   code=0
