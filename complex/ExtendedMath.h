@@ -1,15 +1,55 @@
 #pragma once
 
+#include "complex/AtanLogTables.h"
+
 // Sine, cosine and exponential in x87 extended precision, built from + - * / alone so that
 // every platform gives the same bits: the C libraries differ here (one uses the x87 FSIN,
 // whose built-in pi has only 66 bits, another reduces exactly). Sine and cosine are within two
 // units in the last place of the 64-bit significand for every |x| below 2^1024, every double
 // included; beyond, the argument is reduced by the extended 2*pi, reproducibly but without
 // meaningful digits. A NaN or an infinity gives a NaN. They expect the x87 working state.
+//
+// Arctangent and natural logarithm, from the same correctly rounded + - * / (and the exact
+// frexp, fabs, comparisons) alone: no fused multiply-add, no C library function. Each is
+// evaluated as an unevaluated sum of two long doubles, ArctanSum and LogSum, within kSumError
+// of the exact value (relative), and rounded once to the 64-bit significand, to nearest.
+//
+// The bound: each operation on sums (TwoSum, Dekker's product, Bailey's accurate addition,
+// a division corrected twice) errs by a few u^2 (u = 2^-64); atan adds to atan(j/64) the
+// series of atan(t), |t| <= 2^-7, and log adds to e ln 2 and log(j/128) the series of
+// 2 atanh(s), |s| < 2^-8.5, neither with more than a factor 2 of cancellation, which sums to
+// under 40 u^2 = 2^-122.7; kSumError = 2^-120 keeps a factor 6 above it (the tests measure
+// 2^-126 against MPFR). Rounding the sum to nearest is then correct unless the exact value lies
+// within 2^-120 of itself from a midpoint between two long doubles: RoundsCertainly tests
+// exactly that. Such arguments are about one in 2^54 at random (none among the millions the
+// tests try); for one of them the result would still be within 1/2 + 2^-55 ulp. Where the
+// hard cases have a structure, the answer is exact reasoning rather than precision: a |x| below
+// 2^-33 or above 2^70 gives x or pi/2 rounded, and a log within 2^-50 of 1 comes from
+// e - e^2/2 + e^3/3 ... rounded through round-to-odd, correct for every such argument
+// (see LogNearOne). In all, both are correctly rounded for every argument for which
+// ArctanRoundsCertainly or LogRoundsCertainly holds, and within 1/2 + 2^-55 ulp everywhere.
 namespace complexcalc::complex::detail {
 
 long double Sin(long double x) noexcept;
 long double Cos(long double x) noexcept;
 long double Exp(long double x) noexcept;
+
+// atan(x): +-0 gives +-0, +-inf gives +-pi/2 rounded, a NaN itself.
+long double Atan(long double x) noexcept;
+// log(x): 1 gives +0, +0 and -0 give -inf, +inf itself, a negative x or a NaN gives a NaN.
+long double Log(long double x) noexcept;
+
+// The bound on the relative error of ArctanSum and LogSum.
+inline constexpr long double kSumError = 0x1p-120L;
+
+// The unrounded sums, hi the rounded result: atan(a) for 2^-33 <= a <= 2^70, log(x) for every
+// finite x > 0 but 1.
+ExtendedSum ArctanSum(long double a) noexcept;
+ExtendedSum LogSum(long double x) noexcept;
+
+// Whether every value within kSumError of the sum rounds as the sum does, so that the result
+// is certainly the correctly rounded one. True for the arguments answered without a sum.
+bool ArctanRoundsCertainly(long double x) noexcept;
+bool LogRoundsCertainly(long double x) noexcept;
 
 }  // namespace complexcalc::complex::detail
