@@ -15,19 +15,22 @@
 // of the exact value (relative), and rounded once to the 64-bit significand, to nearest.
 //
 // The bound: each operation on sums (TwoSum, Dekker's product, Bailey's accurate addition,
-// a division corrected twice) errs by a few u^2 (u = 2^-64); atan adds to atan(j/64) the
-// series of atan(t), |t| <= 2^-7, and log adds to e ln 2 and log(j/128) the series of
-// 2 atanh(s), |s| < 2^-8.5, neither with more than a factor 2 of cancellation, which sums to
-// under 40 u^2 = 2^-122.7; kSumError = 2^-120 keeps a factor 6 above it (the tests measure
-// 2^-126 against MPFR). Rounding the sum to nearest is then correct unless the exact value lies
-// within 2^-120 of itself from a midpoint between two long doubles: RoundsCertainly tests
-// exactly that. Such arguments are about one in 2^54 at random (none among the millions the
-// tests try); for one of them the result would still be within 1/2 + 2^-55 ulp. Where the
-// hard cases have a structure, the answer is exact reasoning rather than precision: a |x| below
-// 2^-33 or above 2^70 gives x or pi/2 rounded, and a log within 2^-50 of 1 comes from
-// e - e^2/2 + e^3/3 ... rounded through round-to-odd, correct for every such argument
-// (see LogNearOne). In all, both are correctly rounded for every argument for which
-// ArctanRoundsCertainly or LogRoundsCertainly holds, and within 1/2 + 2^-55 ulp everywhere.
+// a division corrected twice) errs by a few u^2 (u = 2^-64), and the series are cut where
+// their rest is below 2^-135. Atan takes 1/x for |x| > 1 (then pi/2 - atan(1/x)) and adds to
+// atan(j/64) the series of atan(t), t = (u - j/64) / (1 + u j/64), |t| <= 2^-7; Log adds to
+// e ln 2 and log(j/128) the series of 2 atanh(s), s = (m - j/128) / (m + j/128), |s| < 2^-8.5.
+// No addition cancels more than a factor 3, which sums to under 40 u^2 = 2^-122.7; kSumError
+// = 2^-120 keeps a factor 6 above that (the tests measure 2^-126.6 at worst against MPFR).
+// Rounding the sum to nearest is then correct unless the exact value lies within 2^-119 of
+// itself from a midpoint between two long doubles, which RoundsCertainly tests. No argument
+// gives a midpoint exactly (atan and log of a rational x other than 0 and 1 are
+// transcendental), and at random one argument in about 2^54 comes that close: none among the
+// millions the tests try. For such an argument the result would still be within 1/2 + 2^-56
+// ulp. Where the hard cases have a structure, exact reasoning takes the place of precision:
+// a |x| below 2^-33 or above 2^70 gives x or pi/2 rounded, and a log within 2^-50 of 1 comes
+// from e - e^2/2 + e^3/3 - ... rounded through round-to-odd, correct for every such argument
+// (LogNearOne). In all: correctly rounded for every argument for which ArctanRoundsCertainly
+// or LogRoundsCertainly holds, and within 1/2 + 2^-56 ulp for every argument.
 namespace complexcalc::complex::detail {
 
 long double Sin(long double x) noexcept;
