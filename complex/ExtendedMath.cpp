@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "complex/AtanLogTables.h"
+#include "complex/ExactArctanLog.h"
 
 #include "complex/ExtendedPrecision.h"
 #include "complex/PayneHanekReduction.h"
@@ -246,6 +248,21 @@ bool RoundsCertainly(ExtendedSum sum) noexcept {
     return sum.hi + (sum.lo + width) == sum.hi + (sum.lo - width);
 }
 
+// The sum rounded when that is certain, else the slow path with ever more words; should
+// even that fail (or its memory), the sum rounded, within 1/2 + 2^-56 ulp.
+long double CorrectlyRounded(ExtendedSum sum, bool (*exact)(long double, int, long double&),
+                             long double x) noexcept {
+    if (RoundsCertainly(sum)) return sum.hi;
+    try {
+        for (int words = kFirstExactWords; words <= kMaxExactWords; words *= 2) {
+            long double result;
+            if (exact(x, words, result)) return result;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    return sum.hi;
+}
+
 // atan(t) for |t| <= 2^-7, as t - t^3/3 + t^5/5 - ... to t^19/19: the first terms with
 // coefficients of 128 bits, the rest, below 2^-56 of t, in long double.
 ExtendedSum ArctanOfSmall(ExtendedSum t) noexcept {
@@ -381,7 +398,7 @@ long double Atan(long double x) noexcept {
     // atan(x) = pi/2 - 1/x + ... with 1/x below 2^-70, and pi/2 lies 0.27 ulp from the nearest
     // midpoint: every such x rounds to pi/2 rounded.
     if (a > kArctanHugeLimit) return std::copysign(kHalfPi.hi, x);
-    const long double result = ArctanSum(a).hi;
+    const long double result = CorrectlyRounded(ArctanSum(a), ExactArctan, a);
     return x < 0 ? -result : result;
 }
 
@@ -392,7 +409,7 @@ long double Log(long double x) noexcept {
     if (std::isinf(x)) return x;
     if (x == 1) return 0;
     if (std::fabs(x - 1) < kNearOneLimit) return LogNearOne(x - 1);
-    return LogSum(x).hi;
+    return CorrectlyRounded(LogSum(x), ExactLog, x);
 }
 
 }  // namespace complexcalc::complex::detail

@@ -22,15 +22,19 @@
 // No addition cancels more than a factor 3, which sums to under 40 u^2 = 2^-122.7; kSumError
 // = 2^-120 keeps a factor 6 above that (the tests measure 2^-126.6 at worst against MPFR).
 // Rounding the sum to nearest is then correct unless the exact value lies within 2^-119 of
-// itself from a midpoint between two long doubles, which RoundsCertainly tests. No argument
-// gives a midpoint exactly (atan and log of a rational x other than 0 and 1 are
-// transcendental), and at random one argument in about 2^54 comes that close: none among the
-// millions the tests try. For such an argument the result would still be within 1/2 + 2^-56
-// ulp. Where the hard cases have a structure, exact reasoning takes the place of precision:
-// a |x| below 2^-33 or above 2^70 gives x or pi/2 rounded, and a log within 2^-50 of 1 comes
-// from e - e^2/2 + e^3/3 - ... rounded through round-to-odd, correct for every such argument
-// (LogNearOne). In all: correctly rounded for every argument for which ArctanRoundsCertainly
-// or LogRoundsCertainly holds, and within 1/2 + 2^-56 ulp for every argument.
+// itself from a midpoint between two long doubles, which RoundsCertainly tests. At random
+// one argument in about 2^54 comes that close (none among the millions the tests try); for
+// such an argument the slow path of complex/ExactArctanLog.h computes the value in fixed
+// point of 384, then 768 bits, from integer arithmetic, with an error bounded step by step,
+// and rounds it once its bound is clear of every midpoint. No argument gives a midpoint
+// exactly (atan and log of a rational other than 0 and 1 are transcendental). Where the hard
+// cases have a structure, exact reasoning takes the place of precision: a |x| below 2^-33 or
+// above 2^70 gives x or pi/2 rounded, and a log within 2^-50 of 1 comes from e - e^2/2 +
+// e^3/3 - ... rounded through round-to-odd, correct for every such argument (LogNearOne).
+// In all, the result is correctly rounded for every argument whose exact value lies farther
+// than 2^-680 of itself from a midpoint (at random, one argument in 2^615 lies closer; the
+// hardest cases of 64-bit formats are expected within about 2^-130), and within 1/2 + 2^-56
+// ulp of the exact value for every argument.
 namespace complexcalc::complex::detail {
 
 long double Sin(long double x) noexcept;
@@ -51,7 +55,8 @@ ExtendedSum ArctanSum(long double a) noexcept;
 ExtendedSum LogSum(long double x) noexcept;
 
 // Whether every value within kSumError of the sum rounds as the sum does, so that the result
-// is certainly the correctly rounded one. True for the arguments answered without a sum.
+// is the sum's, correctly rounded, without the slow path. True for the arguments answered
+// without a sum.
 bool ArctanRoundsCertainly(long double x) noexcept;
 bool LogRoundsCertainly(long double x) noexcept;
 

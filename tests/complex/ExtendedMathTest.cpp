@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "complex/AtanLogTables.h"
+#include "complex/ExactArctanLog.h"
 #include "complex/ExtendedPrecision.h"
 #include "complex/PayneHanekReduction.h"
 #include "complex/QuarterTurns.h"
@@ -269,8 +270,9 @@ bool SameBits(long double a, long double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// Counts the arguments whose result is not MPFR's, and those whose rounding the sum could
-// not make certain; prints the first few of either.
+// Counts the arguments whose result is not MPFR's, and prints the first few; counts too
+// those whose sum of two long doubles could not round with certainty, which take the slow
+// path (correct too, but a sign that the sums lost accuracy when there are many).
 struct RoundingCount {
     const char* name;
     MpfrFunction exact;
@@ -286,9 +288,7 @@ struct RoundingCount {
             ADD_FAILURE() << name << "(" << Hex(x) << ") = " << Hex(actual) << ", MPFR "
                           << Hex(expected);
         }
-        if (!certain(x) && ++uncertain <= 5) {
-            ADD_FAILURE() << name << "(" << Hex(x) << "): rounding not certain";
-        }
+        if (!certain(x)) ++uncertain;
     }
 
     static std::string Hex(long double v) {
@@ -298,10 +298,11 @@ struct RoundingCount {
     }
 
     void Report() const {
-        std::printf("%s: %ld arguments, %ld not correctly rounded, %ld uncertain\n", name, tried,
-                    wrong, uncertain);
+        std::printf("%s: %ld arguments, %ld not correctly rounded, %ld by the slow path\n", name,
+                    tried, wrong, uncertain);
         EXPECT_EQ(wrong, 0) << name;
-        EXPECT_EQ(uncertain, 0) << name;
+        // One in about 2^54 at random: more than a few means the sums lost accuracy.
+        EXPECT_LE(uncertain, tried / 1000) << name;
     }
 };
 
@@ -591,6 +592,51 @@ TEST(ExtendedMath, AtanAndLogSumsWithinTheirBound) {
                 static_cast<double>(std::log2(worstLog)));
     EXPECT_LE(worstAtan, kSumError);
     EXPECT_LE(worstLog, kSumError);
+}
+
+// The slow path on its own, at both of its widths: certain, and MPFR's value, over the
+// general path's range and its edges, the far ends of the long doubles for the logarithm.
+TEST(ExtendedMath, SlowPathCorrectlyRoundedAtEveryWidth) {
+    std::mt19937_64 random(26);
+    std::vector<long double> arctans = {0x1p-33L, 0x1p70L, 1, 0.5L, 2, 1.0L / 128, 128};
+    std::vector<long double> logs = {2,
+                                     0.5L,
+                                     3,
+                                     1 + 0x1p-50L,
+                                     1 - 0x1p-50L,
+                                     std::numeric_limits<long double>::max(),
+                                     std::numeric_limits<long double>::min(),
+                                     std::numeric_limits<long double>::denorm_min(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     0xb.504f333f9de6484p-4L,
+                                     0xb.504f333f9de6485p-4L};
+    for (int i = 0; i < 600; ++i) {
+        arctans.push_back(RandomInBinade(random, static_cast<int>(random() % 104) - 33));
+        logs.push_back(i % 2 == 0
+                           ? RandomModulus(random)
+                           : RandomInBinade(random, static_cast<int>(random() % 32767) - 16383));
+    }
+    int failures = 0;
+    for (int words = kFirstExactWords; words <= kMaxExactWords; words *= 2) {
+        for (const long double a : arctans) {
+            long double result;
+            const bool certain = ExactArctan(a, words, result);
+            if ((!certain || result != Correctly(mpfr_atan, a)) && ++failures <= 5) {
+                ADD_FAILURE() << "atan " << RoundingCount::Hex(a) << " at " << words
+                              << " words: " << RoundingCount::Hex(result)
+                              << (certain ? "" : ", not certain");
+            }
+        }
+        for (const long double x : logs) {
+            long double result;
+            const bool certain = ExactLog(x, words, result);
+            if ((!certain || result != Correctly(mpfr_log, x)) && ++failures <= 10) {
+                ADD_FAILURE() << "log " << RoundingCount::Hex(x) << " at " << words
+                              << " words: " << RoundingCount::Hex(result)
+                              << (certain ? "" : ", not certain");
+            }
+        }
+    }
 }
 
 // 200,000 random arguments for each function in the normal run (a million of logarithms
