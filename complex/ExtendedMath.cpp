@@ -240,9 +240,10 @@ constexpr long double kLog2Part3 = 0xf.cbdabd03cd0c99dp-106L;
 
 constexpr long double kSqrtHalf = 0xb.504f333f9de6484p-4L;
 
-// Rounds the sum once to the 64-bit significand. The sum is within kSumError of the exact
-// value (relative); the rounding is certain when every value that close rounds the same. The
-// interval is widened by twice the bound, against the roundings of lo +- width.
+// Whether rounding the sum once to the 64-bit significand gives the exact value rounded. The
+// sum is within kSumError of the exact value (relative); the rounding is certain when every
+// value that close rounds the same (rounding is monotonic, so the two ends tell). The
+// interval is widened to twice the bound, against the roundings of lo +- width.
 bool RoundsCertainly(ExtendedSum sum) noexcept {
     const long double width = 2 * kSumError * std::fabs(sum.hi);
     return sum.hi + (sum.lo + width) == sum.hi + (sum.lo - width);
@@ -264,7 +265,7 @@ long double CorrectlyRounded(ExtendedSum sum, bool (*exact)(long double, int, lo
 }
 
 // atan(t) for |t| <= 2^-7, as t - t^3/3 + t^5/5 - ... to t^19/19: the first terms with
-// coefficients of 128 bits, the rest, below 2^-56 of t, in long double.
+// coefficients of 128 bits, the rest, below 2^-73 of t, in long double.
 ExtendedSum ArctanOfSmall(ExtendedSum t) noexcept {
     const ExtendedSum z = Multiply(t, t);
     const long double w = z.hi;

@@ -9,8 +9,9 @@
 // included; beyond, the argument is reduced by the extended 2*pi, reproducibly but without
 // meaningful digits. A NaN or an infinity gives a NaN. They expect the x87 working state.
 //
-// Arctangent and natural logarithm, from the same correctly rounded + - * / (and the exact
-// frexp, fabs, comparisons) alone: no fused multiply-add, no C library function. Each is
+// Arctangent and natural logarithm, from the same correctly rounded + - * / (and exact
+// operations: frexp, ldexp, trunc, nextafter, comparisons) alone: no fused multiply-add, no
+// transcendental function of the C library, and integers in the slow path. Each is
 // evaluated as an unevaluated sum of two long doubles, ArctanSum and LogSum, within kSumError
 // of the exact value (relative), and rounded once to the 64-bit significand, to nearest.
 //
