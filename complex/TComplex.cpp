@@ -27,7 +27,7 @@ double TComplex::CalcArg(double X, double Y) {
     const X87WorkingState workingState;
     RequireOrdered(X, Y);
     if (X == 0) return Y > 0 ? ToReal(kPi / 2) : ToReal(-kPi / 2);
-    const Extended angle = std::atan(Quotient(Y, X));
+    const Extended angle = Atan(Quotient(Y, X));
     if (X > 0) return ToReal(angle);
     if (Y > 0) return ToReal(Sum(kPi, angle));
     if (Y < 0) return ToReal(Sum(-kPi, angle));
@@ -88,7 +88,7 @@ Extended Power(Extended base, Extended exponent) {
     if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647) {
         return IntPower(base, static_cast<std::int64_t>(exponent));
     }
-    if (base > 0) return Exp(exponent * std::log(base));
+    if (base > 0) return Exp(exponent * Log(base));
     throw EInvalidArgument();
 }
 

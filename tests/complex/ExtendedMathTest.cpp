@@ -5,11 +5,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "complex/AtanLogTables.h"
+#include "complex/ExactArctanLog.h"
+#include "complex/ExtendedPrecision.h"
 #include "complex/PayneHanekReduction.h"
 #include "complex/QuarterTurns.h"
 
@@ -244,6 +249,415 @@ TEST(ExtendedMath, ExpWithinOneUnit) {
     EXPECT_LE(worst, 1.0);
     EXPECT_EQ(Exp(0), 1);
     EXPECT_EQ(Exp(-0.5L * std::log(4.0L)), 0.5L);  // 4 to the power -1/2
+}
+
+// --- Atan and Log: correctly rounded, against MPFR's value rounded to 64 bits ---
+
+using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+
+long double Correctly(MpfrFunction exact, long double x) {
+    mpfr_t in, out;
+    mpfr_inits2(64, in, out, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_ld(in, x, MPFR_RNDN);
+    exact(out, in, MPFR_RNDN);
+    const long double rounded = mpfr_get_ld(out, MPFR_RNDN);
+    mpfr_clears(in, out, static_cast<mpfr_ptr>(nullptr));
+    return rounded;
+}
+
+bool SameBits(long double a, long double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// Counts the arguments whose result is not MPFR's, and prints the first few; counts too
+// those whose sum of two long doubles could not round with certainty, which take the slow
+// path (correct too, but a sign that the sums lost accuracy when there are many).
+struct RoundingCount {
+    const char* name;
+    MpfrFunction exact;
+    long double (*function)(long double);
+    bool (*certain)(long double);
+    long tried = 0, wrong = 0, uncertain = 0;
+
+    void Check(long double x) {
+        ++tried;
+        const long double actual = function(x);
+        const long double expected = Correctly(exact, x);
+        if (!SameBits(actual, expected) && ++wrong <= 5) {
+            ADD_FAILURE() << name << "(" << Hex(x) << ") = " << Hex(actual) << ", MPFR "
+                          << Hex(expected);
+        }
+        if (!certain(x)) ++uncertain;
+    }
+
+    static std::string Hex(long double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%La", v);
+        return text;
+    }
+
+    void Report() const {
+        std::printf("%s: %ld arguments, %ld not correctly rounded, %ld by the slow path\n", name,
+                    tried, wrong, uncertain);
+        EXPECT_EQ(wrong, 0) << name;
+        // One in about 2^54 at random: more than a few means the sums lost accuracy.
+        EXPECT_LE(uncertain, tried / 1000) << name;
+    }
+};
+
+RoundingCount AtanCount() {
+    return {"Atan", mpfr_atan, Atan, ArctanRoundsCertainly};
+}
+
+RoundingCount LogCount() {
+    return {"Log", mpfr_log, Log, LogRoundsCertainly};
+}
+
+// A long double of the binade 2^exponent with a random 64-bit significand.
+long double RandomInBinade(std::mt19937_64& random, int exponent) {
+    const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+    return std::ldexp(static_cast<long double>(significand), exponent - 63);
+}
+
+// A finite positive double of a random bit pattern: every binade alike, subnormals included.
+double RandomPositiveDouble(std::mt19937_64& random) {
+    for (;;) {
+        const std::uint64_t bits = random() >> 1;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (d != 0 && std::isfinite(d)) return d;
+    }
+}
+
+// The core's argument: the extended quotient of two doubles, here of random ones of every
+// exponent, and of ones whose exponents differ by at most 80 (the general path's range).
+long double RandomQuotient(std::mt19937_64& random) {
+    const double y = RandomPositiveDouble(random);
+    double x;
+    if (random() & 1) {
+        x = RandomPositiveDouble(random);
+    } else {
+        int exponent;
+        std::frexp(y, &exponent);
+        const int shift = static_cast<int>(random() % 161) - 80;
+        x = std::ldexp(1 + std::ldexp(static_cast<double>(random() >> 12), -52), exponent + shift);
+        if (x == 0 || std::isinf(x)) x = 1;
+    }
+    const long double q = static_cast<long double>(y) / static_cast<long double>(x);
+    return random() & 1 ? -q : q;
+}
+
+// A modulus: a random positive double; or within a few thousand steps of 2^-52 ... 2^-63 of
+// 1; or 1 + e, e of a random binade between 2^-64 and 1/2, either sign; or a long double in
+// [1/2, 2). Never 1.
+long double RandomModulus(std::mt19937_64& random) {
+    switch (random() % 4) {
+        case 0:
+            return RandomPositiveDouble(random);
+        case 1: {
+            const auto k =
+                static_cast<long double>(static_cast<std::int64_t>(random() % 8000) - 3999);
+            const long double x = 1 + std::ldexp(k, -52 - static_cast<int>(random() % 12));
+            return x != 1 ? x : 2;
+        }
+        case 2: {
+            const long double e = RandomInBinade(random, -1 - static_cast<int>(random() % 64));
+            return random() & 1 ? 1 + e : 1 - e;
+        }
+        default:
+            return RandomInBinade(random, static_cast<int>(random() % 2) - 1);
+    }
+}
+
+TEST(ExtendedMath, AtanAndLogTablesAreMpfrsValues) {
+    mpfr_t value, hi;
+    mpfr_init2(value, 400);
+    mpfr_init2(hi, 64);
+    const auto expect = [&](const ExtendedSum& entry, const std::string& name) {
+        mpfr_set(hi, value, MPFR_RNDN);
+        EXPECT_EQ(entry.hi, mpfr_get_ld(hi, MPFR_RNDN)) << name;
+        mpfr_sub(value, value, hi, MPFR_RNDN);
+        EXPECT_EQ(entry.lo, mpfr_get_ld(value, MPFR_RNDN)) << name;
+    };
+    int j = 0;
+    for (const ExtendedSum& entry : kArctanOfSixtyFourths) {
+        mpfr_set_si(value, j, MPFR_RNDN);
+        mpfr_div_ui(value, value, 64, MPFR_RNDN);
+        mpfr_atan(value, value, MPFR_RNDN);
+        expect(entry, "atan(" + std::to_string(j++) + "/64)");
+    }
+    EXPECT_EQ(j, 65);
+    j = kFirstLogTableIndex;
+    for (const ExtendedSum& entry : kLogOfHundredTwentyEighths) {
+        mpfr_set_si(value, j, MPFR_RNDN);
+        mpfr_div_ui(value, value, 128, MPFR_RNDN);
+        mpfr_log(value, value, MPFR_RNDN);
+        expect(entry, "log(" + std::to_string(j++) + "/128)");
+    }
+    EXPECT_EQ(j, 183);
+    mpfr_clears(value, hi, static_cast<mpfr_ptr>(nullptr));
+}
+
+TEST(ExtendedMath, AtanOfSpecialValues) {
+    EXPECT_TRUE(SameBits(Atan(0.0L), 0.0L));
+    EXPECT_TRUE(SameBits(Atan(-0.0L), -0.0L));
+    EXPECT_EQ(Atan(INFINITY), complexcalc::complex::kPi / 2);
+    EXPECT_EQ(Atan(-INFINITY), -complexcalc::complex::kPi / 2);
+    EXPECT_EQ(Atan(HUGE_VALL), Correctly(mpfr_atan, HUGE_VALL));
+    EXPECT_TRUE(std::isnan(Atan(NAN)));
+    EXPECT_TRUE(std::isnan(Atan(-NAN)));
+    EXPECT_EQ(Atan(1), Correctly(mpfr_atan, 1));
+    EXPECT_EQ(Atan(-1), -Correctly(mpfr_atan, 1));
+    RoundingCount count = AtanCount();
+    for (const long double x :
+         {std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+          std::numeric_limits<long double>::denorm_min(), 0x1p-2150L, 0x1p2150L,
+          static_cast<long double>(std::numeric_limits<double>::max()) /
+              std::numeric_limits<double>::denorm_min(),
+          std::numeric_limits<double>::denorm_min() /
+              static_cast<long double>(std::numeric_limits<double>::max())}) {
+        count.Check(x);
+        count.Check(-x);
+    }
+    count.Report();
+}
+
+TEST(ExtendedMath, LogOfSpecialValues) {
+    EXPECT_TRUE(SameBits(Log(1), 0.0L));
+    EXPECT_EQ(Log(0.0L), -INFINITY);
+    EXPECT_EQ(Log(-0.0L), -INFINITY);
+    EXPECT_EQ(Log(INFINITY), INFINITY);
+    EXPECT_TRUE(std::isnan(Log(-1)));
+    EXPECT_TRUE(std::isnan(Log(-INFINITY)));
+    EXPECT_TRUE(std::isnan(Log(-std::numeric_limits<long double>::denorm_min())));
+    EXPECT_TRUE(std::isnan(Log(NAN)));
+    EXPECT_EQ(Log(2), Correctly(mpfr_log, 2));
+    RoundingCount count = LogCount();
+    for (const long double x :
+         {std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+          std::numeric_limits<long double>::denorm_min(),
+          static_cast<long double>(std::numeric_limits<double>::max()),
+          static_cast<long double>(std::numeric_limits<double>::min()),
+          static_cast<long double>(std::numeric_limits<double>::denorm_min()), 0.5L, 2.0L,
+          complexcalc::complex::kPi, 10.0L, 1e-300L, 1e300L}) {
+        count.Check(x);
+    }
+    count.Report();
+}
+
+// Either side of each edge of the reduction: the limits of the short cuts (2^-33, 2^70), 1
+// where 1/x takes over, the midpoints (j + 1/2)/64 between table entries, and the same
+// edges reached through 1/x.
+TEST(ExtendedMath, AtanAtTheEdgesOfItsReduction) {
+    std::vector<long double> edges = {0x1p-33L, 0x1p70L, 1, 0x1p-34L, 0x1p71L, 0x1p-32L, 0x1p66L};
+    for (int j = 0; j <= 64; ++j) {
+        const long double midpoint = (j + 0.5L) / 64;
+        edges.push_back(midpoint);
+        edges.push_back(1 / midpoint);
+        edges.push_back(j / 64.0L);
+        if (j > 0) edges.push_back(64.0L / j);
+    }
+    RoundingCount count = AtanCount();
+    for (const long double edge : edges) {
+        long double below = edge, above = edge;
+        for (int step = 0; step < 40; ++step) {
+            for (const long double x : {below, above}) {
+                count.Check(x);
+                count.Check(-x);
+            }
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, HUGE_VALL);
+        }
+    }
+    count.Report();
+}
+
+// Either side of the edges of its reduction: sqrt(1/2), the midpoints (j + 1/2)/128, powers
+// of two, and 1 itself.
+TEST(ExtendedMath, LogAtTheEdgesOfItsReduction) {
+    std::vector<long double> edges = {0xb.504f333f9de6484p-4L, 1, 2, 0.5L, 0x1p-16382L};
+    for (int j = 90; j <= 182; ++j) {
+        edges.push_back((j + 0.5L) / 128);
+        edges.push_back(j / 128.0L);
+    }
+    RoundingCount count = LogCount();
+    for (const long double edge : edges) {
+        long double below = edge, above = edge;
+        for (int step = 0; step < 40; ++step) {
+            for (const long double x : {below, above}) {
+                if (x != 1) count.Check(x);
+            }
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, HUGE_VALL);
+        }
+    }
+    count.Report();
+}
+
+// The arguments whose results lie closest to midpoints by their structure: 1 + k 2^-63 and
+// 1 - k 2^-64, where log(x) = e - e^2/2 + e^3/3 - ... has its first terms on a short grid.
+TEST(ExtendedMath, LogNearOne) {
+    RoundingCount count = LogCount();
+    for (long k = 1; k <= 20000; ++k) {
+        count.Check(1 + k * 0x1p-63L);
+        count.Check(1 - k * 0x1p-64L);
+    }
+    // And around the limit of the near-one path, 2^-50 from 1.
+    for (const long double edge : {1 + 0x1p-50L, 1 - 0x1p-50L}) {
+        long double below = edge, above = edge;
+        for (int step = 0; step < 200; ++step) {
+            count.Check(below);
+            count.Check(above);
+            below = std::nextafter(below, 0.0L);
+            above = std::nextafter(above, HUGE_VALL);
+        }
+    }
+    // Doubles next to 1, and 1 + 2^-n.
+    for (int n = 1; n <= 64; ++n) {
+        count.Check(1 + std::ldexp(1.0L, -n));
+        count.Check(1 - std::ldexp(1.0L, -n));
+    }
+    count.Report();
+}
+
+TEST(ExtendedMath, AtanOverEveryBinaryExponent) {
+    std::mt19937_64 random(21);
+    RoundingCount count = AtanCount();
+    // Quotients of two doubles, subnormals included, reach from 2^-2150 to 2^2150.
+    for (int exponent = -2150; exponent <= 2150; ++exponent) {
+        for (int i = 0; i < 3; ++i) {
+            const long double x = RandomInBinade(random, exponent);
+            count.Check(x);
+            count.Check(-x);
+        }
+        count.Check(std::ldexp(1.0L, exponent));
+    }
+    // Finer where the general path works, 2^-34 ... 2^71.
+    for (int exponent = -34; exponent <= 71; ++exponent) {
+        for (int i = 0; i < 200; ++i) count.Check(RandomInBinade(random, exponent));
+    }
+    count.Report();
+}
+
+TEST(ExtendedMath, LogOverEveryBinaryExponent) {
+    std::mt19937_64 random(22);
+    RoundingCount count = LogCount();
+    // Every binade of the doubles, the subnormal ones included, and of the long doubles.
+    for (int exponent = -16445; exponent <= 16383; ++exponent) {
+        const int tries = exponent >= -1074 && exponent <= 1023 ? 10 : 1;
+        for (int i = 0; i < tries; ++i) {
+            long double x = RandomInBinade(random, exponent);
+            if (exponent < -16382) x = std::ldexp(std::ldexp(x, 16382 + 63), -16382 - 63);
+            if (x > 0) count.Check(x);
+        }
+        count.Check(std::ldexp(1.0L, exponent));
+    }
+    for (int exponent = -1074; exponent <= 1023; ++exponent) {
+        const double d =
+            std::ldexp(1 + std::ldexp(static_cast<double>(random() >> 12), -52), exponent);
+        if (d > 0) count.Check(d);
+    }
+    count.Report();
+}
+
+// The sums themselves against MPFR at 300 bits: within kSumError of the exact value.
+TEST(ExtendedMath, AtanAndLogSumsWithinTheirBound) {
+    mpfr_t exact, sum, part;
+    mpfr_init2(exact, 300);
+    mpfr_init2(sum, 300);
+    mpfr_init2(part, 64);
+    const auto relativeError = [&](const ExtendedSum& s, MpfrFunction f, long double x) {
+        mpfr_set_ld(part, x, MPFR_RNDN);
+        f(exact, part, MPFR_RNDN);
+        mpfr_set_ld(sum, s.hi, MPFR_RNDN);
+        mpfr_set_ld(part, s.lo, MPFR_RNDN);
+        mpfr_add(sum, sum, part, MPFR_RNDN);
+        mpfr_sub(sum, sum, exact, MPFR_RNDN);
+        mpfr_div(sum, sum, exact, MPFR_RNDN);
+        return std::fabs(mpfr_get_ld(sum, MPFR_RNDN));
+    };
+    std::mt19937_64 random(23);
+    long double worstAtan = 0, worstLog = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const long double a = RandomInBinade(random, static_cast<int>(random() % 104) - 33);
+        if (a <= 0x1p70L)
+            worstAtan = std::max(worstAtan, relativeError(ArctanSum(a), mpfr_atan, a));
+        const long double x = RandomModulus(random);
+        worstLog = std::max(worstLog, relativeError(LogSum(x), mpfr_log, x));
+    }
+    mpfr_clears(exact, sum, part, static_cast<mpfr_ptr>(nullptr));
+    std::printf("worst relative error of the sums: atan 2^%.2f, log 2^%.2f\n",
+                static_cast<double>(std::log2(worstAtan)),
+                static_cast<double>(std::log2(worstLog)));
+    EXPECT_LE(worstAtan, kSumError);
+    EXPECT_LE(worstLog, kSumError);
+}
+
+// The slow path on its own, at both of its widths: certain, and MPFR's value, over the
+// general path's range and its edges, the far ends of the long doubles for the logarithm.
+TEST(ExtendedMath, SlowPathCorrectlyRoundedAtEveryWidth) {
+    std::mt19937_64 random(26);
+    std::vector<long double> arctans = {0x1p-33L, 0x1p70L, 1, 0.5L, 2, 1.0L / 128, 128};
+    std::vector<long double> logs = {2,
+                                     0.5L,
+                                     3,
+                                     1 + 0x1p-50L,
+                                     1 - 0x1p-50L,
+                                     std::numeric_limits<long double>::max(),
+                                     std::numeric_limits<long double>::min(),
+                                     std::numeric_limits<long double>::denorm_min(),
+                                     std::numeric_limits<double>::denorm_min(),
+                                     0xb.504f333f9de6484p-4L,
+                                     0xb.504f333f9de6485p-4L};
+    for (int i = 0; i < 600; ++i) {
+        arctans.push_back(RandomInBinade(random, static_cast<int>(random() % 104) - 33));
+        logs.push_back(i % 2 == 0
+                           ? RandomModulus(random)
+                           : RandomInBinade(random, static_cast<int>(random() % 32767) - 16383));
+    }
+    int failures = 0;
+    for (int words = kFirstExactWords; words <= kMaxExactWords; words *= 2) {
+        for (const long double a : arctans) {
+            long double result;
+            const bool certain = ExactArctan(a, words, result);
+            if ((!certain || result != Correctly(mpfr_atan, a)) && ++failures <= 5) {
+                ADD_FAILURE() << "atan " << RoundingCount::Hex(a) << " at " << words
+                              << " words: " << RoundingCount::Hex(result)
+                              << (certain ? "" : ", not certain");
+            }
+        }
+        for (const long double x : logs) {
+            long double result;
+            const bool certain = ExactLog(x, words, result);
+            if ((!certain || result != Correctly(mpfr_log, x)) && ++failures <= 10) {
+                ADD_FAILURE() << "log " << RoundingCount::Hex(x) << " at " << words
+                              << " words: " << RoundingCount::Hex(result)
+                              << (certain ? "" : ", not certain");
+            }
+        }
+    }
+}
+
+// 200,000 random arguments for each function in the normal run (a million of logarithms
+// takes 5 to 10 seconds); COMPLEXCALC_MATH_SAMPLE=1000000 tries the million.
+long RandomSampleSize() {
+    const char* size = std::getenv("COMPLEXCALC_MATH_SAMPLE");
+    return size != nullptr ? std::atol(size) : 200000;
+}
+
+TEST(ExtendedMath, AtanCorrectlyRoundedOnASeededRandomSample) {
+    std::mt19937_64 random(24);
+    RoundingCount count = AtanCount();
+    for (long i = RandomSampleSize(); i > 0; --i) count.Check(RandomQuotient(random));
+    count.Report();
+}
+
+TEST(ExtendedMath, LogCorrectlyRoundedOnASeededRandomSample) {
+    std::mt19937_64 random(25);
+    RoundingCount count = LogCount();
+    for (long i = RandomSampleSize(); i > 0; --i) count.Check(RandomModulus(random));
+    count.Report();
 }
 
 TEST(ExtendedMath, SpecialArguments) {

@@ -1,7 +1,6 @@
-// Prints, for a fixed seeded set of inputs, "text" lines (FloatToStr), "complex" lines
-// (operations and Root), on which every platform must agree, and "libm" lines (the arctangent
-// and logarithm that the operations still take from the C library), so that a difference in
-// the second can be traced to the third.
+// Prints, for a fixed seeded set of inputs, "text" lines (FloatToStr), "math" lines (the core's
+// own arctangent and logarithm, which the operations take) and "complex" lines (operations and
+// Root), on all of which every platform must agree.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,9 +8,11 @@
 #include <random>
 #include <string>
 
+#include "complex/ExtendedMath.h"
 #include "complex/FloatToStr.h"
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
+#include "complex/X87WorkingState.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ double FromBits(std::uint64_t bits) {
     return value;
 }
 
-void PrintLibm(double x) {
+void PrintMath(double x) {
+    const complexcalc::complex::X87WorkingState workingState;
     const long double wide = x;
-    std::printf("libm %s atan %s", Hex(x).c_str(), Hex(std::atan(wide)).c_str());
+    std::printf("math %s atan %s", Hex(x).c_str(),
+                Hex(complexcalc::complex::detail::Atan(wide)).c_str());
     if (x > 0) {
-        std::printf(" log %s", Hex(std::log(wide)).c_str());
+        std::printf(" log %s", Hex(complexcalc::complex::detail::Log(wide)).c_str());
     }
     std::printf("\n");
 }
@@ -105,11 +108,13 @@ int main() {
     // Quotients Y / X for the arctangent and moduli for the logarithm, within +-6.3 in
     // thousandths, then a few of either size.
     for (int i = 0; i < 20000; ++i) {
-        PrintLibm(static_cast<double>(static_cast<std::int64_t>(random() % 12601) - 6300) / 1000.0);
+        PrintMath(static_cast<double>(static_cast<std::int64_t>(random() % 12601) - 6300) / 1000.0);
     }
-    for (const double x : {3.141592653589793, 1.5707963267948966, -1.5707963267948966,
-                           6.283185307179586, 4.71238898038469, 1e6, 123456.789}) {
-        PrintLibm(x);
+    for (const double x :
+         {3.141592653589793, 1.5707963267948966, -1.5707963267948966, 6.283185307179586,
+          4.71238898038469, 1e6, 123456.789, 1.0000000000000002, 0.9999999999999999, 1e-300, 1e300,
+          4.9e-324, 2.2250738585072009e-308, 1.7976931348623157e308}) {
+        PrintMath(x);
     }
 
     const auto modulus = [&] { return static_cast<double>(random() % 1000000001) / 1000.0; };

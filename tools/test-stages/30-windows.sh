@@ -2,7 +2,8 @@
 # Cross-compiles the core, the platform layer, the form and their tests with MinGW-w64 and runs them
 # under Wine: in the default locale, in two comma locales (one with a non-ASCII thousands
 # separator), and a differential run against the native build of the same result dump: every
-# real-number text and every result line must be the same on both systems.
+# real-number text, every arctangent and logarithm of the core and every result line must be the
+# same on both systems.
 # A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it instead
 # (exit code 77, which tools/test.sh shows as "skipped").
 set -euo pipefail
@@ -91,14 +92,15 @@ if ! LC_ALL=C.UTF-8 wine_start --timeout 600 "$out/tree/tests/differential/resul
   fail "the result dump failed under Wine"
 fi
 tr -d '\r' <"$out/dump-windows-raw.txt" >"$out/dump-windows.txt"
-for kind in text complex libm; do
+for kind in text math complex; do
   grep "^$kind " "$out/dump-linux.txt" >"$out/dump-linux-$kind.txt" || true
   grep "^$kind " "$out/dump-windows.txt" >"$out/dump-windows-$kind.txt" || true
 done
 texts=$(wc -l <"$out/dump-linux-text.txt")
+maths=$(wc -l <"$out/dump-linux-math.txt")
 results=$(wc -l <"$out/dump-linux-complex.txt")
-if [ "$texts" -eq 0 ] || [ "$results" -eq 0 ]; then
-  echo "the native result dump has $texts text and $results result lines" >&2
+if [ "$texts" -eq 0 ] || [ "$maths" -eq 0 ] || [ "$results" -eq 0 ]; then
+  echo "the native result dump has $texts text, $maths math and $results result lines" >&2
   status=1
 fi
 if ! cmp -s "$out/dump-linux-text.txt" "$out/dump-windows-text.txt"; then
@@ -107,14 +109,15 @@ if ! cmp -s "$out/dump-linux-text.txt" "$out/dump-windows-text.txt"; then
   echo "FloatToStr differs between Linux and Windows" >&2
   status=1
 fi
+if ! cmp -s "$out/dump-linux-math.txt" "$out/dump-windows-math.txt"; then
+  echo "arctangents and logarithms that differ (Linux <, Windows >):"
+  { diff "$out/dump-linux-math.txt" "$out/dump-windows-math.txt" || true; } | head -n 20
+  echo "the core's Atan or Log differs between Linux and Windows" >&2
+  status=1
+fi
 if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
   echo "results that differ (Linux <, Windows >):"
   { diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } | head -n 20
-  # The C libraries' arctangent and logarithm are what the two builds do not share.
-  awk 'NR == FNR { linux[FNR] = $0; next }
-       { split(linux[FNR], a, " "); for (i = 3; i < NF; i += 2) { seen[$i] = 1; if (a[i + 1] != $(i + 1)) count[$i]++ } }
-       END { printf "C library results that differ, by function:"; for (f in seen) printf " %s %d", f, count[f]; print "" }' \
-    "$out/dump-linux-libm.txt" "$out/dump-windows-libm.txt"
   differing=$({ diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } |
     grep -c '^<' || true)
   echo "$differing of $results Linux result lines differ under Windows" >&2
@@ -123,4 +126,5 @@ fi
 [ "$status" -eq 0 ] || fail "the tests or the differential run failed under Wine (above)"
 wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
 passed "tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
-  "$texts texts and $results results the same as on Linux; $(wine_tally_line)"
+  "$texts texts, $maths arctangent and logarithm lines and $results results the same as on Linux;" \
+  "$(wine_tally_line)"
