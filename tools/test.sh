@@ -30,12 +30,13 @@ if [ "$slots" -gt 1 ]; then
   export COMPLEXCALC_JOBS=$((2 * cores / slots))
 fi
 
-# The longest lane first: the Windows driver sets the run's length.
+# The longest lane first: the Windows driver sets the run's length; the others about as long as
+# each other on eight cores.
 lanes=(
   "35-win32"
   "10-sanitizers 25-monkey"
-  "30-windows 39-win32-installer 36-win32-monkey"
-  "20-fuzz 40-install"
+  "30-windows 39-win32-installer"
+  "20-fuzz 40-install 36-win32-monkey"
   "37-screen-reader 38-wayland 39-run-ctrl-c"
 )
 # A stage that no lane names runs in a lane of its own; a lane that names no stage is a fault.
