@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "tests/cases/LineMatches.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/ControlFonts.h"
 #include "tests/win32/DesignedLayout.h"
@@ -165,6 +167,90 @@ EditSelection SelectionOf(HWND edit) {
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
                  reinterpret_cast<LPARAM>(&selection.end));
     return selection;
+}
+
+namespace {
+
+// The case of `cases` to go next in `p`, or cases.end() when none can.
+std::vector<SharedCase>::iterator NextShared(TProgram& p, std::vector<SharedCase>& cases,
+                                             bool fresh) {
+    if (fresh) {
+        const auto atStart = std::find_if(cases.begin(), cases.end(),
+                                          [](const SharedCase& c) { return c.atStart; });
+        return atStart != cases.end() ? atStart : cases.begin();
+    }
+    const auto goes = [&](const SharedCase& c) {
+        return !c.atStart && (c.line.empty() || !cases::LineMatches(
+                                                    TProgram::Text(p.Control(c.line)), c.expected));
+    };
+    // How many of those left are to show the same line: the most such go first, so that the
+    // cases of one line are spread over as few programs as can be.
+    const auto same = [&](const SharedCase& c) {
+        if (c.line.empty()) return 0L;
+        return static_cast<long>(std::count_if(cases.begin(), cases.end(), [&](const auto& o) {
+            return o.line == c.line && o.expected == c.expected;
+        }));
+    };
+    auto best = cases.end();
+    for (auto c = cases.begin(); c != cases.end(); ++c) {
+        if (!goes(*c)) continue;
+        if (best == cases.end() || (best->last && !c->last) ||
+            (best->last == c->last && same(*c) > same(*best))) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void RunShared(std::vector<SharedCase> cases, const std::function<void(TProgram& p)>& started) {
+    while (!cases.empty()) {
+        TProgram p(program);
+        if (!CHECK(p.Started(), "%s: the program showed no window", cases.front().name.c_str())) {
+            return;
+        }
+        if (started) started(p);
+        for (bool fresh = true;; fresh = false) {
+            const auto next = NextShared(p, cases, fresh);
+            if (next == cases.end()) break;
+            // A case after another begins where a case in a program just started begins: with
+            // the program running and answering, or it goes to a program of its own.
+            if (!fresh && !CHECK(p.Responds() && p.WaitForExit(0) == STILL_ACTIVE,
+                                 "%s: the program ended or hangs after the case before",
+                                 next->name.c_str())) {
+                break;
+            }
+            const SharedCase c = std::move(*next);
+            cases.erase(next);
+            c.run(p, fresh);
+            if (c.last || cases.empty()) break;
+        }
+    }
+}
+
+void TTypedFields::TypeInto(TProgram& p, std::string_view field, std::wstring_view text) {
+    p.TypeInto(field, text);
+    typed_.emplace(field);
+}
+
+void TTypedFields::PutBack(TProgram& p, const std::vector<std::string_view>& kept,
+                           const std::string& when) {
+    for (auto field = typed_.begin(); field != typed_.end();) {
+        if (std::find(kept.begin(), kept.end(), *field) != kept.end()) {
+            ++field;
+            continue;
+        }
+        const std::string start = StartText(Designed(*field));
+        p.TypeInto(*field, win32::Widen(start));
+        p.Key(VK_TAB);
+        CheckShows(p, *field, start, (when + ", put back to its start text").c_str());
+        field = typed_.erase(field);
+    }
+}
+
+void SelectIfOther(TProgram& p, int index) {
+    if (SendMessageW(p.Control("cmbOp"), CB_GETCURSEL, 0, 0) != index) Select(p, index);
 }
 
 }  // namespace complexcalc::win32test

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <set>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -59,5 +61,51 @@ int OpenDialogs(const TProgram& p);
 // Every control of `p` at its designed place scaled to `dpi`, and every font grown with it
 // against the same control at 96 DPI in `at96`.
 void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when);
+
+// A case of a group whose cases take one program after another where they can, since a start
+// costs seconds under Wine. A case that is to show a result line goes only where that line does
+// not already show what the case is to show, so that what the line shows after it is its own.
+struct SharedCase {
+    std::string name{};
+    // The result line the case is to show and what it is to show there (cases::LineMatches);
+    // empty for a case that is to show no new line.
+    std::string_view line{};
+    std::string expected{};
+    // Only as the first case of a program just started: one that checks the start.
+    bool atStart = false;
+    // Leaves behind what no case after it may meet: the last of its program.
+    bool last = false;
+    // Runs the case; `fresh` says it is the first of its program.
+    std::function<void(TProgram& p, bool fresh)> run{};
+};
+
+// Runs every case, each program taking as many cases one after another as can go, a case of a
+// line shown most often among those left first; a program is started when none of those left
+// can go next. As a case in a program just started is checked to have started, a case after
+// another is checked to find the program still running and answering. `started` runs in each
+// program as it starts, before its first case.
+void RunShared(std::vector<SharedCase> cases,
+               const std::function<void(TProgram& p)>& started = nullptr);
+
+// The fields typed into by the cases a program has taken so far. A case after another in the
+// same program begins with the fields it does not type at their start texts again: typed there
+// and left with Tab, as a user puts them back, and checked to show them.
+class TTypedFields {
+  public:
+    // Types `text` over the whole text of `field`, as TProgram::TypeInto does, and notes it.
+    void TypeInto(TProgram& p, std::string_view field, std::wstring_view text);
+    // Notes that `field` was typed into otherwise.
+    void Note(std::string_view field) { typed_.emplace(field); }
+    // Every field typed into so far but those of `kept` put back to its start text, checked.
+    void PutBack(TProgram& p, const std::vector<std::string_view>& kept, const std::string& when);
+    // A program just started: no field typed into yet.
+    void Forget() { typed_.clear(); }
+
+  private:
+    std::set<std::string, std::less<>> typed_;
+};
+
+// Selects the operation `index` in the list where it has another one selected.
+void SelectIfOther(TProgram& p, int index);
 
 }  // namespace complexcalc::win32test

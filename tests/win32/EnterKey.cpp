@@ -4,7 +4,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/cases/EnterCases.h"
 #include "tests/cases/LineMatches.h"
@@ -44,26 +46,40 @@ void CheckOnePress(TWinEventRecorder& events, int repeats, const std::string& wh
           static_cast<int>(announced));
 }
 
-void RunEnterCase(const cases::EnterCase& c) {
+// What the cases of a program share: its recorder of the live region's events, and the fields
+// its cases typed into.
+struct Shared {
+    std::optional<TWinEventRecorder> events;
+    TTypedFields typed;
+};
+
+// A case in a program that earlier cases may have run in: the fields it does not type and the
+// operation are put back to their start first. A failed press leaves the line as it was.
+void RunEnterCase(TProgram& p, Shared& shared, const cases::EnterCase& c) {
     const std::string name(c.name);
-    TProgram p(program);
-    if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
-    TWinEventRecorder events(kLiveRegionChanged, p.ProcessId());
+    TWinEventRecorder& events = *shared.events;
     if (!CHECK(events.Hooked(), "no hook for the live region's events")) return;
-    if (c.operation != 0) Select(p, c.operation);
+    std::vector<std::string_view> kept;
     for (const cases::TypedText& typed : c.typed) {
         if (typed.field.empty()) break;
-        p.TypeInto(typed.field, win32::Widen(typed.text));
+        if (!typed.text.empty()) kept.push_back(typed.field);
+    }
+    shared.typed.PutBack(p, kept, name);
+    SelectIfOther(p, c.operation);
+    for (const cases::TypedText& typed : c.typed) {
+        if (typed.field.empty()) break;
+        shared.typed.TypeInto(p, typed.field, win32::Widen(typed.text));
     }
     if (c.at == "cmbOp") TabTo(p, c.at);
     CheckFocus(p, c.at, (name + ", before the key").c_str());
     HWND line = p.Control(LineOf(c.at));
+    const std::string before = TProgram::Text(line);
     events.Clear();
     p.HoldKey(VK_RETURN, c.repeats, c.key == cases::EnterKey::kEnter);
     if (c.error) {
         CheckHeldDialog(p, c.repeats, name);
-        CHECK(TProgram::Text(line).empty(), "%s: the failed press shows \"%s\"", name.c_str(),
-              TProgram::Text(line).c_str());
+        CHECK(TProgram::Text(line) == before, "%s: the failed press shows \"%s\", not \"%s\"",
+              name.c_str(), TProgram::Text(line).c_str(), before.c_str());
     } else {
         TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), c.line); });
         CHECK(cases::LineMatches(TProgram::Text(line), c.line), "%s: the line is \"%s\"",
@@ -131,9 +147,23 @@ void ButtonsAndTheOpenList() {
 }  // namespace
 
 void EnterKey() {
+    // The cases share programs (RunShared): each begins with the fields it does not type at
+    // their start texts and the operation it names, and goes only where its line does not show
+    // its line yet.
+    Shared shared;
+    std::vector<SharedCase> runs;
     for (const cases::EnterCase& c : cases::kEnterCases) {
-        if (c.decimal == decimal) RunEnterCase(c);
+        if (c.decimal != decimal) continue;
+        runs.push_back({.name = std::string(c.name),
+                        .line = c.error ? std::string_view() : LineOf(c.at),
+                        .expected = std::string(c.line),
+                        .run = [&shared, &c](TProgram& p, bool) { RunEnterCase(p, shared, c); }});
     }
+    RunShared(std::move(runs), [&](TProgram& p) {
+        shared.events.emplace(kLiveRegionChanged, p.ProcessId());
+        shared.typed.Forget();
+    });
+    shared.events.reset();
     ButtonsAndTheOpenList();
 }
 

@@ -69,10 +69,8 @@ bool Enter(TProgram& p, const cases::EntryCase& c, const std::string& when) {
 }
 
 // The window left for another one and given back: the field's selection is as it was.
-void WindowBack() {
-    TProgram p(program);
-    if (!CHECK(p.Started(), "the program showed no window")) return;
-    p.TypeInto("numAbs3", L"123");
+void WindowBack(TProgram& p, TTypedFields& typed) {
+    typed.TypeInto(p, "numAbs3", L"123");
     p.Key(VK_LEFT, VK_SHIFT);
     TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs3")).start == 2; });
     const EditSelection before = SelectionOf(p.Control("numAbs3"));
@@ -104,18 +102,31 @@ void WindowBack() {
 }  // namespace
 
 void EnteringFields() {
+    // The cases share programs (RunShared): the one typed at start has a program just started,
+    // and each after it begins with every field typed into before at its start text again.
+    TTypedFields typed;
+    std::vector<SharedCase> runs;
     for (const cases::EntryCase& c : cases::kEntryCases) {
         if (c.decimal != decimal) continue;
-        const std::string name(c.name);
-        TProgram p(program);
-        if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
-        if (!Enter(p, c, name)) continue;
-        p.Type(win32::Widen(c.typed));
-        CheckShows(p, c.field, std::string(c.shown), (name + ", typed").c_str());
-        p.Key(VK_TAB);
-        CheckShows(p, c.field, std::string(c.left), (name + ", left").c_str());
+        runs.push_back(
+            {.name = std::string(c.name),
+             .atStart = c.how == cases::Entering::kAtStart,
+             .run = [&typed, &c](TProgram& p, bool) {
+                 const std::string name(c.name);
+                 typed.PutBack(p, {}, name);
+                 if (!Enter(p, c, name)) return;
+                 typed.Note(c.field);
+                 p.Type(win32::Widen(c.typed));
+                 CheckShows(p, c.field, std::string(c.shown), (name + ", typed").c_str());
+                 p.Key(VK_TAB);
+                 CheckShows(p, c.field, std::string(c.left), (name + ", left").c_str());
+             }});
     }
-    WindowBack();
+    runs.push_back({.name = "back from another window", .run = [&typed](TProgram& p, bool) {
+                        typed.PutBack(p, {}, "back from another window");
+                        WindowBack(p, typed);
+                    }});
+    RunShared(std::move(runs), [&](TProgram&) { typed.Forget(); });
 }
 
 }  // namespace complexcalc::win32test

@@ -56,8 +56,10 @@ void CheckFits(TProgram& p, const char* when) {
 }  // namespace
 
 void FitOnScreen() {
+    // The program at 96 DPI that both parts compare the fonts with: nothing is typed or clicked
+    // in it, so one serves both.
+    TProgram at96(program);
     {
-        TProgram at96(program);
         TProgram p(TProgram::BesideThisProgram(L"complexcalc_monitor192.exe"));
         if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
         CheckFits(p, "opened at 192 DPI");
@@ -67,7 +69,6 @@ void FitOnScreen() {
         CHECK(Shows(p.Control("lbRes1"), "2+0i = 2*(cos(0) + sin(0))"), "2 + 0 at 192 DPI: \"%s\"",
               TProgram::Text(p.Control("lbRes1")).c_str());
     }
-    TProgram at96(program);
     TProgram p(program);
     if (!CHECK(p.Started() && at96.Started(), "a program showed no window")) return;
     if (!CHECK(p.LoadInto(TProgram::BesideThisProgram(L"win32_dpi-changer-192.dll")),

@@ -68,21 +68,28 @@ struct Clicked {
     EditSelection selection;
 };
 
-void RunLine(const std::vector<const cases::LineSelectionCase*>& rows) {
+// The rows of one line in a program that earlier lines may have been computed in: the fields
+// the line does not type are put back to their start texts first.
+void RunLine(TProgram& p, TTypedFields& typed,
+             const std::vector<const cases::LineSelectionCase*>& rows) {
     const cases::LineSelectionCase& first = *rows.front();
-    TProgram p(program);
-    if (!CHECK(p.Started(), "the program showed no window")) return;
     // Wide enough for the whole of the longest line, as a user makes it to see its end: at its
     // designed width the window cuts the root's line.
     RECT frame{};
     GetWindowRect(p.Window(), &frame);
     SetWindowPos(p.Window(), nullptr, 0, frame.top, GetSystemMetrics(SM_CXSCREEN),
                  frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const cases::LineEntry& typed : first.typed) {
-        if (typed.field.empty()) break;
-        p.TypeInto(typed.field, win32::Widen(typed.text));
+    std::vector<std::string_view> kept;
+    for (const cases::LineEntry& entry : first.typed) {
+        if (entry.field.empty()) break;
+        if (!entry.text.empty()) kept.push_back(entry.field);
     }
-    if (first.operation != 0) Select(p, first.operation);
+    typed.PutBack(p, kept, std::string(first.name));
+    for (const cases::LineEntry& entry : first.typed) {
+        if (entry.field.empty()) break;
+        typed.TypeInto(p, entry.field, win32::Widen(entry.text));
+    }
+    SelectIfOther(p, first.operation);
     p.Click(p.Control(first.button));
     HWND line = p.Control(LineOf(first.button));
     TProgram::WaitFor([&] { return cases::LineMatches(TProgram::Text(line), first.line); }, 2000);
@@ -162,7 +169,24 @@ void LineSelection() {
     for (const cases::LineSelectionCase& c : cases::kLineSelectionCases) {
         if (c.decimal == decimal) lines[c.line].push_back(&c);
     }
-    for (const auto& [line, rows] : lines) RunLine(rows);
+    // The lines share programs (RunShared): the one of the start values has a program just
+    // started, and each goes only where its result line does not show it yet.
+    TTypedFields typed;
+    std::vector<SharedCase> runs;
+    for (const auto& entry : lines) {
+        const std::vector<const cases::LineSelectionCase*>& rows = entry.second;
+        const cases::LineSelectionCase& first = *rows.front();
+        bool atStart = first.operation == 0;
+        for (const cases::LineEntry& typedEntry : first.typed) {
+            atStart = atStart && typedEntry.field.empty();
+        }
+        runs.push_back({.name = std::string(first.name),
+                        .line = LineOf(first.button),
+                        .expected = std::string(entry.first),
+                        .atStart = atStart,
+                        .run = [&typed, &rows](TProgram& p, bool) { RunLine(p, typed, rows); }});
+    }
+    RunShared(std::move(runs), [&](TProgram&) { typed.Forget(); });
 }
 
 }  // namespace complexcalc::win32test

@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/cases/StepCases.h"
 #include "tests/win32/Check.h"
@@ -100,26 +101,39 @@ std::string LineOfSixAndFour(int operation) {
 }
 
 // The wheel over the closed list, the focus in a field: the list shows the operation, which
-// the press of btnRes1 then computes.
+// the press of btnRes1 then computes. The cases share programs (RunShared): each types both
+// fields and picks its operation first, and goes only where lbRes1 does not show its line yet;
+// a case that leaves part of a notch over the list is the last of its program, as the next
+// turn over the list would add to it.
 void ListWheelCases() {
+    std::vector<SharedCase> runs;
     for (const cases::ListWheelCase& c : cases::kListWheelCases) {
-        const std::string name(c.name);
-        TProgram p(program);
-        if (!CHECK(p.Started(), "%s: the program showed no window", name.c_str())) return;
-        p.TypeInto("numAbs2", L"4");
-        Select(p, c.before);
-        p.TypeInto("numAbs1", L"6");
-        HWND list = p.Control("cmbOp");
-        for (const int delta : c.deltas) p.Wheel(list, delta);
-        const int selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
-        CHECK(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
-              "%s: the list %s at item %d, not %d", name.c_str(),
-              SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE ? "opened" : "is closed",
-              selected, c.after);
-        CheckFocus(p, "numAbs1", (name + ", the wheel over the list").c_str());
-        p.Click(p.Control("btnRes1"));
-        CheckShows(p, "lbRes1", LineOfSixAndFour(c.after), (name + ", computed").c_str());
+        int units = 0;
+        for (const int delta : c.deltas) units += delta;
+        runs.push_back(
+            {.name = std::string(c.name),
+             .line = "lbRes1",
+             .expected = LineOfSixAndFour(c.after),
+             .last = units % 120 != 0,
+             .run = [&c](TProgram& p, bool) {
+                 const std::string name(c.name);
+                 p.TypeInto("numAbs2", L"4");
+                 Select(p, c.before);
+                 p.TypeInto("numAbs1", L"6");
+                 HWND list = p.Control("cmbOp");
+                 for (const int delta : c.deltas) p.Wheel(list, delta);
+                 const int selected = static_cast<int>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+                 CHECK(selected == c.after && SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) == FALSE,
+                       "%s: the list %s at item %d, not %d", name.c_str(),
+                       SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0) != FALSE ? "opened"
+                                                                            : "is closed",
+                       selected, c.after);
+                 CheckFocus(p, "numAbs1", (name + ", the wheel over the list").c_str());
+                 p.Click(p.Control("btnRes1"));
+                 CheckShows(p, "lbRes1", LineOfSixAndFour(c.after), (name + ", computed").c_str());
+             }});
     }
+    RunShared(std::move(runs));
 }
 
 }  // namespace
