@@ -1,7 +1,8 @@
 # Sourced by the Windows stage and tools: a virtual X server and a Wine prefix of the caller's
 # own, both ended and removed when the caller exits.
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
-wine=/usr/lib/wine/wine64
+# Wine itself, started without address-space randomization (see wine64-fixed-heap).
+wine=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64-fixed-heap
 wineserver=/usr/lib/wine/wineserver
 
 # start_wine_session [SCREEN | --no-display]: sets $work (a scratch folder), DISPLAY and
