@@ -24,9 +24,9 @@ start_wine_session() {
   # The test programs add the starts they made themselves (tests/start/TStartTally.h).
   COMPLEXCALC_START_TALLY=$(windows_path "$wine_tally")
   export COMPLEXCALC_START_TALLY
-  # The first start in a new prefix makes it, then runs the program it was given. Under load
-  # that second step now and then found wineboot.exe unreadable and failed ("ShellExecuteEx
-  # failed") after the prefix was complete; so the prefix is judged by a program run in it.
+  # The first start in a new prefix makes it, then runs the program it was given through
+  # start.exe, whose start of it can fail as any start can ("ShellExecuteEx failed") after the
+  # prefix is complete; so the prefix is judged by a program run in it.
   timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || true
   # A program started in another locale while the first start's processes still ran sometimes
   # showed their separator instead of its own locale's.
