@@ -58,8 +58,15 @@ constexpr ExtendedParts Sum(ExtendedParts a, ExtendedParts b) noexcept {
     return RoundToExtended(negative, difference, bigExponent - 126);
 }
 
+
 constexpr ExtendedParts Negated(ExtendedParts a) noexcept {
     return {!a.negative, a.biasedExponent, a.significand};
+}
+
+// A NaN operand is not negated: the x87 gives it as it is, quieted, in a subtraction too.
+constexpr ExtendedParts Difference(ExtendedParts a, ExtendedParts b) noexcept {
+    if (a.IsNan() || b.IsNan()) return PropagatedNan(a, b);
+    return Sum(a, Negated(b));
 }
 
 constexpr ExtendedParts Product(ExtendedParts a, ExtendedParts b) noexcept {

@@ -39,7 +39,7 @@ class SoftExtended {
         return FromParts(detail::Sum(a.parts_, b.parts_));
     }
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
-        return FromParts(detail::Sum(a.parts_, detail::Negated(b.parts_)));
+        return FromParts(detail::Difference(a.parts_, b.parts_));
     }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
         return FromParts(detail::Product(a.parts_, b.parts_));
