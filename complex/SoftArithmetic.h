@@ -58,7 +58,6 @@ constexpr ExtendedParts Sum(ExtendedParts a, ExtendedParts b) noexcept {
     return RoundToExtended(negative, difference, bigExponent - 126);
 }
 
-
 constexpr ExtendedParts Negated(ExtendedParts a) noexcept {
     return {!a.negative, a.biasedExponent, a.significand};
 }

@@ -255,6 +255,25 @@ TEST_F(SoftExtendedTest, FunctionsAgreeWithTheCLibrary) {
     }
 }
 
+// Products and quotients that become subnormal by k bits: with significands of few set bits
+// the bits that the denormalizing shift drops are the only ones that break a tie.
+TEST_F(SoftExtendedTest, ResultsMadeSubnormalRoundAsTheHardware) {
+    const std::uint64_t significands[] = {
+        ExtendedParts::kIntegerBit | 1, ExtendedParts::kIntegerBit | 3,
+        ExtendedParts::kIntegerBit | ExtendedParts::kQuietBit | 1, ~std::uint64_t{0}};
+    for (int k = 0; k <= 70; ++k) {
+        for (const std::uint64_t m : significands) {
+            for (const std::uint64_t n : significands) {
+                const ExtendedParts a = {false, static_cast<std::uint16_t>(16383 - k), m};
+                const ExtendedParts b = {k % 2 != 0, 1, n};
+                const ExtendedParts c = {false, static_cast<std::uint16_t>(16383 + k), n};
+                EXPECT_SAME_PARTS((Soft(a) * Soft(b)).Parts(), Hard(a) * Hard(b), "product", a, b);
+                EXPECT_SAME_PARTS((Soft(b) / Soft(c)).Parts(), Hard(b) / Hard(c), "quotient", b, c);
+            }
+        }
+    }
+}
+
 TEST_F(SoftExtendedTest, NanOperandsGiveTheHardwaresNan) {
     const std::uint64_t quiet = ExtendedParts::kIntegerBit | ExtendedParts::kQuietBit;
     const std::uint64_t signalling = ExtendedParts::kIntegerBit;
