@@ -47,7 +47,7 @@ std::int64_t ToInteger(Extended whole) noexcept {
 // keep every bit. Its second step can round once (k * kHalfPi2 reaches down to 2^-65), so
 // beyond it the rest comes from the exact reduction.
 constexpr Extended kThreePartLimit = 8;
-// Arguments beyond the double range: only a Extended can be this large.
+// Arguments beyond the double range: only an extended number can be this large.
 constexpr Extended kExactLimit = 0x1p1024_ext;
 
 QuarterTurns Reduce(Extended x) noexcept {
@@ -255,7 +255,7 @@ constexpr ExtendedSum kSeventh = {0x9.249249249249249p-6_ext, 0x9.24924924924924
 constexpr ExtendedSum kNinth = {0xe.38e38e38e38e38ep-7_ext, 0xe.38e38e38e38e38ep-73_ext};
 
 // ln 2 as 48 + 48 + 64 bits: e times either of the first two parts is exact for every
-// binary exponent e of a Extended (|e| < 2^15).
+// binary exponent e of an extended number (|e| < 2^15).
 constexpr Extended kLog2Part1 = 0xb.17217f7d1cfp-4_ext;
 constexpr Extended kLog2Part2 = 0xf.35793c7673p-53_ext;
 constexpr Extended kLog2Part3 = 0xf.cbdabd03cd0c99dp-106_ext;
@@ -287,7 +287,7 @@ Extended CorrectlyRounded(ExtendedSum sum, bool (*exact)(Extended, int, Extended
 }
 
 // atan(t) for |t| <= 2^-7, as t - t^3/3 + t^5/5 - ... to t^19/19: the first terms with
-// coefficients of 128 bits, the rest, below 2^-73 of t, in Extended.
+// coefficients of 128 bits, the rest, below 2^-73 of t, in extended precision.
 ExtendedSum ArctanOfSmall(ExtendedSum t) noexcept {
     const ExtendedSum z = Multiply(t, t);
     const Extended w = z.hi;
