@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "complex/Extended.h"
 #include "complex/ExtendedMath.h"
 #include "complex/ExtendedPrecision.h"
 #include "complex/MathError.h"
@@ -12,56 +13,54 @@
 // the toolkit never see a floating-point signal.
 namespace complexcalc::complex::detail {
 
-using Extended = long double;
-
 inline Extended Sum(Extended a, Extended b) {
-    if (std::isinf(a) && std::isinf(b) && std::signbit(a) != std::signbit(b)) throw EInvalidOp();
+    if (isinf(a) && isinf(b) && signbit(a) != signbit(b)) throw EInvalidOp();
     return a + b;
 }
 
 inline Extended Difference(Extended a, Extended b) {
-    if (std::isinf(a) && std::isinf(b) && std::signbit(a) == std::signbit(b)) throw EInvalidOp();
+    if (isinf(a) && isinf(b) && signbit(a) == signbit(b)) throw EInvalidOp();
     return a - b;
 }
 
 inline Extended Product(Extended a, Extended b) {
-    if ((std::isinf(a) && b == 0) || (a == 0 && std::isinf(b))) throw EInvalidOp();
+    if ((isinf(a) && b == 0) || (a == 0 && isinf(b))) throw EInvalidOp();
     return a * b;
 }
 
 inline Extended Quotient(Extended a, Extended b) {
-    if (b == 0 && !std::isnan(a)) {
+    if (b == 0 && !isnan(a)) {
         if (a == 0) throw EInvalidOp();
         throw EZeroDivide();
     }
-    if (std::isinf(a) && std::isinf(b)) throw EInvalidOp();
+    if (isinf(a) && isinf(b)) throw EInvalidOp();
     return a / b;
 }
 
 inline Extended Sine(Extended x) {
-    if (std::isinf(x)) throw EInvalidOp();
+    if (isinf(x)) throw EInvalidOp();
     return Sin(x);
 }
 
 inline Extended Cosine(Extended x) {
-    if (std::isinf(x)) throw EInvalidOp();
+    if (isinf(x)) throw EInvalidOp();
     return Cos(x);
 }
 
 inline Extended SquareRoot(Extended x) {
     if (x < 0) throw EInvalidOp();
-    return std::sqrt(x);
+    return sqrt(x);
 }
 
 // A signalling comparison: any NaN among the operands is an invalid operation.
 inline void RequireOrdered(Extended a, Extended b = 0) {
-    if (std::isnan(a) || std::isnan(b)) throw EInvalidOp();
+    if (isnan(a) || isnan(b)) throw EInvalidOp();
 }
 
 // Rounds to double; a finite value beyond the double range overflows.
 inline double ToReal(Extended x) {
     const double rounded = static_cast<double>(x);
-    if (std::isinf(rounded) && !std::isinf(x)) throw EOverflow();
+    if (std::isinf(rounded) && !isinf(x)) throw EOverflow();
     return rounded;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "complex/Extended.h"
+
 namespace complexcalc::complex::detail {
 
 namespace {
@@ -126,14 +128,14 @@ struct Significand {
     int exponent;        // the value is bits 2^(exponent - 64)
 };
 
-Significand SplitLongDouble(long double v) {
+Significand SplitLongDouble(Extended v) {
     int exponent;
-    const long double m = std::frexp(v, &exponent);
-    return {static_cast<std::uint64_t>(std::ldexp(m, 64)), exponent};
+    const Extended m = frexp(v, &exponent);
+    return {static_cast<std::uint64_t>(ldexp(m, 64)), exponent};
 }
 
 // v exactly, for 0 < v < 2^32 with no bit below the last word.
-Fixed FromLongDouble(long double v, int n) {
+Fixed FromLongDouble(Extended v, int n) {
     const Significand s = SplitLongDouble(v);
     Fixed a(static_cast<std::size_t>(n), 0);
     const int shift = s.exponent - 64 + 32 * (n - 1);
@@ -144,7 +146,7 @@ Fixed FromLongDouble(long double v, int n) {
 }
 
 // 1 / a for a > 1, the dividend's bits against the 64 of a's significand.
-Fixed Reciprocal(long double a, int n) {
+Fixed Reciprocal(Extended a, int n) {
     const Significand s = SplitLongDouble(a);
     Fixed quotient(static_cast<std::size_t>(n), 0);
     // 1/a = 2^(64 - exponent) / bits.
@@ -222,7 +224,7 @@ bool LowBitsExceed(const Fixed& a, int count, std::uint32_t bound, bool compleme
 
 // a (not zero, above 2^-(32 words - 140)), rounded to the 64-bit significand, to nearest,
 // when every value within kErrorUnits of it rounds alike.
-bool RoundToNearest(const Fixed& a, long double& result) {
+bool RoundToNearest(const Fixed& a, Extended& result) {
     int top = 0;
     for (std::size_t i = a.size(); i-- > 0;) {
         if (a[i] != 0) {
@@ -237,16 +239,16 @@ bool RoundToNearest(const Fixed& a, long double& result) {
     const bool up = Bit(a, last - 1);
     const bool certain = up ? LowBitsExceed(a, last - 1, kErrorUnits, false)
                             : LowBitsExceed(a, last - 1, kErrorUnits - 1, true);
-    const long double rounded = static_cast<long double>(significand) + (up ? 1 : 0);
-    result = std::ldexp(rounded, last - 32 * (static_cast<int>(a.size()) - 1));
+    const Extended rounded = static_cast<Extended>(significand) + (up ? 1 : 0);
+    result = ldexp(rounded, last - 32 * (static_cast<int>(a.size()) - 1));
     return certain;
 }
 
-constexpr long double kSqrtHalf = 0xb.504f333f9de6484p-4L;
+constexpr Extended kSqrtHalf = 0xb.504f333f9de6484p-4_ext;
 
 }  // namespace
 
-bool ExactArctan(long double a, int words, long double& result) {
+bool ExactArctan(Extended a, int words, Extended& result) {
     const int n = words + 1;
     const bool inverted = a > 1;
     const Fixed u = inverted ? Reciprocal(a, n) : FromLongDouble(a, n);
@@ -272,10 +274,10 @@ bool ExactArctan(long double a, int words, long double& result) {
     return RoundToNearest(sum, result);
 }
 
-bool ExactLog(long double x, int words, long double& result) {
+bool ExactLog(Extended x, int words, Extended& result) {
     const int n = words + 1;
     int e;
-    long double m = std::frexp(x, &e);
+    Extended m = frexp(x, &e);
     if (m < kSqrtHalf) {
         m *= 2;
         --e;

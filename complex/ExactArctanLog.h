@@ -1,6 +1,8 @@
 #pragma once
 
-// The slow path of Atan and Log, for the arguments whose sum of two long doubles lies too
+#include "complex/Extended.h"
+
+// The slow path of Atan and Log, for the arguments whose sum of two extended numbers lies too
 // close to a midpoint to round with certainty: the same functions in fixed point of 32-bit
 // words (one word before the point, `words` after it), from integer arithmetic alone, with
 // an error that every step bounds. Each returns false when its value, too, lies within its
@@ -14,8 +16,8 @@ inline constexpr int kFirstExactWords = 12;
 inline constexpr int kMaxExactWords = 24;
 
 // atan(a) rounded to nearest, for 2^-40 <= a <= 2^80.
-bool ExactArctan(long double a, int words, long double& result);
+bool ExactArctan(Extended a, int words, Extended& result);
 // log(x) rounded to nearest, for a finite x > 0 at least 2^-50 from 1.
-bool ExactLog(long double x, int words, long double& result);
+bool ExactLog(Extended x, int words, Extended& result);
 
 }  // namespace complexcalc::complex::detail

@@ -1,6 +1,7 @@
 #include "complex/ExtendedMath.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -18,26 +19,26 @@ namespace {
 
 // pi/2 as 32 + 32 + 64 bits: a whole multiple k (below 2^31) of either of the first two
 // parts is exact, so x - k*pi/2 loses nothing until the last part.
-constexpr long double kHalfPi1 = 0x1.921fb544p+0L;
-constexpr long double kHalfPi2 = 0x4.2d184698p-36L;
-constexpr long double kHalfPi3 = 0x9.8cc51701b839a25p-72L;
-constexpr long double kTwoOverPi = 0xa.2f9836e4e44152ap-4L;
-constexpr long double kTwoPi = 0x6.487ed5110b4611a8p+0L;
+constexpr Extended kHalfPi1 = 0x1.921fb544p+0_ext;
+constexpr Extended kHalfPi2 = 0x4.2d184698p-36_ext;
+constexpr Extended kHalfPi3 = 0x9.8cc51701b839a25p-72_ext;
+constexpr Extended kTwoOverPi = 0xa.2f9836e4e44152ap-4_ext;
+constexpr Extended kTwoPi = 0x6.487ed5110b4611a8p+0_ext;
 
 // ln 2 as 32 + 64 bits, and its reciprocal.
-constexpr long double kLn2High = 0xb.17217f8p-4L;
-constexpr long double kLn2Low = -0x2.e308654361c4c68p-36L;
-constexpr long double kOneOverLn2 = 0x1.71547652b82fe178p+0L;
+constexpr Extended kLn2High = 0xb.17217f8p-4_ext;
+constexpr Extended kLn2Low = -0x2.e308654361c4c68p-36_ext;
+constexpr Extended kOneOverLn2 = 0x1.71547652b82fe178p+0_ext;
 
 // Adding and then subtracting 1.5 * 2^63 rounds any |t| below 2^62 to a whole number.
-constexpr long double kRoundingShift = 0x1.8p63L;
+constexpr Extended kRoundingShift = 0x1.8p63_ext;
 
-long double NearestWhole(long double t) noexcept {
+Extended NearestWhole(Extended t) noexcept {
     return (t + kRoundingShift) - kRoundingShift;
 }
 
 // Whole numbers this small are exact as doubles, whose conversion needs no control word.
-std::int64_t ToInteger(long double whole) noexcept {
+std::int64_t ToInteger(Extended whole) noexcept {
     return static_cast<std::int64_t>(static_cast<double>(whole));
 }
 
@@ -45,55 +46,73 @@ std::int64_t ToInteger(long double whole) noexcept {
 // differences of two in +-3.15, roots' arguments: all within +-6.3), so that their results
 // keep every bit. Its second step can round once (k * kHalfPi2 reaches down to 2^-65), so
 // beyond it the rest comes from the exact reduction.
-constexpr long double kThreePartLimit = 8;
-// Arguments beyond the double range: only a long double can be this large.
-constexpr long double kExactLimit = 0x1p1024L;
+constexpr Extended kThreePartLimit = 8;
+// Arguments beyond the double range: only an extended number can be this large.
+constexpr Extended kExactLimit = 0x1p1024_ext;
 
-QuarterTurns Reduce(long double x) noexcept {
-    const long double magnitude = std::fabs(x);
+QuarterTurns Reduce(Extended x) noexcept {
+    const Extended magnitude = fabs(x);
     if (magnitude > kThreePartLimit) {
         if (magnitude < kExactLimit) return ReduceByPayneHanek(x);
         // Reproducible, though without meaningful digits.
-        x = std::fmod(x, kTwoPi);
+        x = fmod(x, kTwoPi);
     }
-    const long double k = NearestWhole(x * kTwoOverPi);
-    const long double rest = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    const Extended k = NearestWhole(x * kTwoOverPi);
+    const Extended rest = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
     return {rest, static_cast<int>(ToInteger(k) & 3)};
 }
 
-// Taylor series to r^21 and r^20: beyond |r| = pi/4 their remainders stay below 2^-80.
-long double SinOfReduced(long double r) noexcept {
-    const long double z = r * r;
-    long double p = -1.0L / 51090942171709440000.0L;
-    p = p * z + 1.0L / 121645100408832000.0L;
-    p = p * z - 1.0L / 355687428096000.0L;
-    p = p * z + 1.0L / 1307674368000.0L;
-    p = p * z - 1.0L / 6227020800.0L;
-    p = p * z + 1.0L / 39916800.0L;
-    p = p * z - 1.0L / 362880.0L;
-    p = p * z + 1.0L / 5040.0L;
-    p = p * z - 1.0L / 120.0L;
-    p = p * z + 1.0L / 6.0L;
-    return r - r * z * p;
+// The coefficient 1/n! with its sign, folded at compile time (n! is exact as a double).
+constexpr Extended InverseFactorial(double factorial, int sign) noexcept {
+    return static_cast<Extended>(sign) / factorial;
 }
 
-long double CosOfReduced(long double r) noexcept {
-    const long double z = r * r;
-    long double p = 1.0L / 2432902008176640000.0L;
-    p = p * z - 1.0L / 6402373705728000.0L;
-    p = p * z + 1.0L / 20922789888000.0L;
-    p = p * z - 1.0L / 87178291200.0L;
-    p = p * z + 1.0L / 479001600.0L;
-    p = p * z - 1.0L / 3628800.0L;
-    p = p * z + 1.0L / 40320.0L;
-    p = p * z - 1.0L / 720.0L;
-    p = p * z + 1.0L / 24.0L;
-    return 1.0L - (0.5L * z - z * z * p);
+// p(z) with the coefficients from the highest power down, Horner's way.
+template <std::size_t N>
+Extended Horner(const Extended (&coefficients)[N], Extended z) noexcept {
+    Extended p = coefficients[0];
+    for (std::size_t i = 1; i < N; ++i) p = p * z + coefficients[i];
+    return p;
+}
+
+// Taylor series to r^21 and r^20: beyond |r| = pi/4 their remainders stay below 2^-80.
+constexpr Extended kSineCoefficients[] = {
+    InverseFactorial(51090942171709440000.0, -1),
+    InverseFactorial(121645100408832000.0, 1),
+    InverseFactorial(355687428096000.0, -1),
+    InverseFactorial(1307674368000.0, 1),
+    InverseFactorial(6227020800.0, -1),
+    InverseFactorial(39916800.0, 1),
+    InverseFactorial(362880.0, -1),
+    InverseFactorial(5040.0, 1),
+    InverseFactorial(120.0, -1),
+    InverseFactorial(6.0, 1),
+};
+constexpr Extended kCosineCoefficients[] = {
+    InverseFactorial(2432902008176640000.0, 1),
+    InverseFactorial(6402373705728000.0, -1),
+    InverseFactorial(20922789888000.0, 1),
+    InverseFactorial(87178291200.0, -1),
+    InverseFactorial(479001600.0, 1),
+    InverseFactorial(3628800.0, -1),
+    InverseFactorial(40320.0, 1),
+    InverseFactorial(720.0, -1),
+    InverseFactorial(24.0, 1),
+};
+
+Extended SinOfReduced(Extended r) noexcept {
+    const Extended z = r * r;
+    return r - r * z * Horner(kSineCoefficients, z);
+}
+
+Extended CosOfReduced(Extended r) noexcept {
+    const Extended z = r * r;
+    return 1 - (0.5 * z - z * z * Horner(kCosineCoefficients, z));
 }
 
 // sin(x + quarterTurns * pi/2).
-long double SinShifted(long double x, int quarterTurns) noexcept {
-    if (std::isnan(x) || std::isinf(x)) return x - x;
+Extended SinShifted(Extended x, int quarterTurns) noexcept {
+    if (isnan(x) || isinf(x)) return x - x;
     const QuarterTurns q = Reduce(x);
     switch ((q.quadrant + quarterTurns) & 3) {
         case 0:
@@ -109,48 +128,51 @@ long double SinShifted(long double x, int quarterTurns) noexcept {
 
 }  // namespace
 
-long double Sin(long double x) noexcept {
+Extended Sin(Extended x) noexcept {
     if (x == 0) return x;  // keeps the sign of a zero
     return SinShifted(x, 0);
 }
 
-long double Cos(long double x) noexcept {
+Extended Cos(Extended x) noexcept {
     return SinShifted(x, 1);
 }
 
-long double Exp(long double x) noexcept {
-    if (std::isnan(x)) return x;
-    if (x > 11357.3L) return HUGE_VALL;
-    if (x < -11420.0L) return 0;
-    const long double k = NearestWhole(x * kOneOverLn2);
-    const long double r = (x - k * kLn2High) - k * kLn2Low;  // |r| <= ln(2)/2
+// 11357.3 rounded to extended: above it exp overflows.
+constexpr Extended kExpOverflowLimit = 0xb.175333333333333p+10_ext;
+
+Extended Exp(Extended x) noexcept {
+    if (isnan(x)) return x;
+    if (x > kExpOverflowLimit) return std::numeric_limits<Extended>::infinity();
+    if (x < -11420) return 0;
+    const Extended k = NearestWhole(x * kOneOverLn2);
+    const Extended r = (x - k * kLn2High) - k * kLn2Low;  // |r| <= ln(2)/2
     // Taylor series to r^20, whose remainder stays below 2^-90 here.
-    constexpr long double kInverseFactorials[] = {
-        1.0L / 2432902008176640000.0L,
-        1.0L / 121645100408832000.0L,
-        1.0L / 6402373705728000.0L,
-        1.0L / 355687428096000.0L,
-        1.0L / 20922789888000.0L,
-        1.0L / 1307674368000.0L,
-        1.0L / 87178291200.0L,
-        1.0L / 6227020800.0L,
-        1.0L / 479001600.0L,
-        1.0L / 39916800.0L,
-        1.0L / 3628800.0L,
-        1.0L / 362880.0L,
-        1.0L / 40320.0L,
-        1.0L / 5040.0L,
-        1.0L / 720.0L,
-        1.0L / 120.0L,
-        1.0L / 24.0L,
-        1.0L / 6.0L,
-        0.5L,
+    static constexpr Extended kInverseFactorials[] = {
+        InverseFactorial(2432902008176640000.0, 1),
+        InverseFactorial(121645100408832000.0, 1),
+        InverseFactorial(6402373705728000.0, 1),
+        InverseFactorial(355687428096000.0, 1),
+        InverseFactorial(20922789888000.0, 1),
+        InverseFactorial(1307674368000.0, 1),
+        InverseFactorial(87178291200.0, 1),
+        InverseFactorial(6227020800.0, 1),
+        InverseFactorial(479001600.0, 1),
+        InverseFactorial(39916800.0, 1),
+        InverseFactorial(3628800.0, 1),
+        InverseFactorial(362880.0, 1),
+        InverseFactorial(40320.0, 1),
+        InverseFactorial(5040.0, 1),
+        InverseFactorial(720.0, 1),
+        InverseFactorial(120.0, 1),
+        InverseFactorial(24.0, 1),
+        InverseFactorial(6.0, 1),
+        Extended{0.5},
     };
-    long double p = 0;
-    for (const long double c : kInverseFactorials) p = (p + c) * r;
+    Extended p = 0;
+    for (const Extended c : kInverseFactorials) p = (p + c) * r;
     // exp(r) = 1 + r + r^2 (...): the two largest terms are added last.
-    p = 1.0L + (r + r * p);
-    return std::ldexp(p, static_cast<int>(ToInteger(k)));
+    p = 1 + (r + r * p);
+    return ldexp(p, static_cast<int>(ToInteger(k)));
 }
 
 namespace {
@@ -160,29 +182,29 @@ namespace {
 // u = 2^-64 is the unit roundoff of the 64-bit significand.
 
 // a + b exactly, when |a| >= |b| or a is zero.
-ExtendedSum FastTwoSum(long double a, long double b) noexcept {
-    const long double s = a + b;
+ExtendedSum FastTwoSum(Extended a, Extended b) noexcept {
+    const Extended s = a + b;
     return {s, b - (s - a)};
 }
 
 // a + b exactly, whatever their magnitudes.
-ExtendedSum TwoSum(long double a, long double b) noexcept {
-    const long double s = a + b;
-    const long double bb = s - a;
+ExtendedSum TwoSum(Extended a, Extended b) noexcept {
+    const Extended s = a + b;
+    const Extended bb = s - a;
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // a as the sum of two halves of 32 bits each (Veltkamp), whose products are exact.
-ExtendedSum Split(long double a) noexcept {
-    constexpr long double kSplitter = 0x1p32L + 1;
-    const long double c = kSplitter * a;
-    const long double hi = c - (c - a);
+ExtendedSum Split(Extended a) noexcept {
+    constexpr Extended kSplitter = 0x1p32_ext + 1;
+    const Extended c = kSplitter * a;
+    const Extended hi = c - (c - a);
     return {hi, a - hi};
 }
 
 // a * b exactly (Dekker), while nothing underflows.
-ExtendedSum TwoProduct(long double a, long double b) noexcept {
-    const long double p = a * b;
+ExtendedSum TwoProduct(Extended a, Extended b) noexcept {
+    const Extended p = a * b;
     const ExtendedSum x = Split(a), y = Split(b);
     return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
@@ -199,7 +221,7 @@ ExtendedSum Add(ExtendedSum a, ExtendedSum b) noexcept {
     return FastTwoSum(s.hi, s.lo + t.lo);
 }
 
-ExtendedSum Add(ExtendedSum a, long double b) noexcept {
+ExtendedSum Add(ExtendedSum a, Extended b) noexcept {
     const ExtendedSum s = TwoSum(a.hi, b);
     return FastTwoSum(s.hi, s.lo + a.lo);
 }
@@ -210,53 +232,53 @@ ExtendedSum Multiply(ExtendedSum a, ExtendedSum b) noexcept {
     return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-ExtendedSum Multiply(ExtendedSum a, long double b) noexcept {
+ExtendedSum Multiply(ExtendedSum a, Extended b) noexcept {
     const ExtendedSum p = TwoProduct(a.hi, b);
     return FastTwoSum(p.hi, p.lo + a.lo * b);
 }
 
-// Three quotients of the long doubles, each correcting the rest of the one before: relative
+// Three quotients of the extended numbers, each correcting the rest of the one before: relative
 // error below 8u^2.
 ExtendedSum Divide(ExtendedSum a, ExtendedSum b) noexcept {
-    const long double q1 = a.hi / b.hi;
+    const Extended q1 = a.hi / b.hi;
     ExtendedSum rest = Add(a, Negated(Multiply(b, q1)));
-    const long double q2 = rest.hi / b.hi;
+    const Extended q2 = rest.hi / b.hi;
     rest = Add(rest, Negated(Multiply(b, q2)));
-    const long double q3 = rest.hi / b.hi;
+    const Extended q3 = rest.hi / b.hi;
     return Add(FastTwoSum(q1, q2), q3);
 }
 
-constexpr ExtendedSum kHalfPi = {0xc.90fdaa22168c235p-3L, -0xe.ce675d1fc8f8cbbp-69L};
-constexpr ExtendedSum kThird = {0xa.aaaaaaaaaaaaaabp-5L, -0xa.aaaaaaaaaaaaaabp-70L};
-constexpr ExtendedSum kFifth = {0xc.ccccccccccccccdp-6L, -0xc.ccccccccccccccdp-72L};
-constexpr ExtendedSum kSeventh = {0x9.249249249249249p-6L, 0x9.249249249249249p-72L};
-constexpr ExtendedSum kNinth = {0xe.38e38e38e38e38ep-7L, 0xe.38e38e38e38e38ep-73L};
+constexpr ExtendedSum kHalfPi = {0xc.90fdaa22168c235p-3_ext, -0xe.ce675d1fc8f8cbbp-69_ext};
+constexpr ExtendedSum kThird = {0xa.aaaaaaaaaaaaaabp-5_ext, -0xa.aaaaaaaaaaaaaabp-70_ext};
+constexpr ExtendedSum kFifth = {0xc.ccccccccccccccdp-6_ext, -0xc.ccccccccccccccdp-72_ext};
+constexpr ExtendedSum kSeventh = {0x9.249249249249249p-6_ext, 0x9.249249249249249p-72_ext};
+constexpr ExtendedSum kNinth = {0xe.38e38e38e38e38ep-7_ext, 0xe.38e38e38e38e38ep-73_ext};
 
 // ln 2 as 48 + 48 + 64 bits: e times either of the first two parts is exact for every
-// binary exponent e of a long double (|e| < 2^15).
-constexpr long double kLog2Part1 = 0xb.17217f7d1cfp-4L;
-constexpr long double kLog2Part2 = 0xf.35793c7673p-53L;
-constexpr long double kLog2Part3 = 0xf.cbdabd03cd0c99dp-106L;
+// binary exponent e of an extended number (|e| < 2^15).
+constexpr Extended kLog2Part1 = 0xb.17217f7d1cfp-4_ext;
+constexpr Extended kLog2Part2 = 0xf.35793c7673p-53_ext;
+constexpr Extended kLog2Part3 = 0xf.cbdabd03cd0c99dp-106_ext;
 
-constexpr long double kSqrtHalf = 0xb.504f333f9de6484p-4L;
+constexpr Extended kSqrtHalf = 0xb.504f333f9de6484p-4_ext;
 
 // Whether rounding the sum once to the 64-bit significand gives the exact value rounded. The
 // sum is within kSumError of the exact value (relative); the rounding is certain when every
 // value that close rounds the same (rounding is monotonic, so the two ends tell). The
 // interval is widened to twice the bound, against the roundings of lo +- width.
 bool RoundsCertainly(ExtendedSum sum) noexcept {
-    const long double width = 2 * kSumError * std::fabs(sum.hi);
+    const Extended width = 2 * kSumError * fabs(sum.hi);
     return sum.hi + (sum.lo + width) == sum.hi + (sum.lo - width);
 }
 
 // The sum rounded when that is certain, else the slow path with ever more words; should
 // even that fail (or its memory), the sum rounded, within 1/2 + 2^-56 ulp.
-long double CorrectlyRounded(ExtendedSum sum, bool (*exact)(long double, int, long double&),
-                             long double x) noexcept {
+Extended CorrectlyRounded(ExtendedSum sum, bool (*exact)(Extended, int, Extended&),
+                          Extended x) noexcept {
     if (RoundsCertainly(sum)) return sum.hi;
     try {
         for (int words = kFirstExactWords; words <= kMaxExactWords; words *= 2) {
-            long double result;
+            Extended result;
             if (exact(x, words, result)) return result;
         }
     } catch (const std::bad_alloc&) {
@@ -265,15 +287,13 @@ long double CorrectlyRounded(ExtendedSum sum, bool (*exact)(long double, int, lo
 }
 
 // atan(t) for |t| <= 2^-7, as t - t^3/3 + t^5/5 - ... to t^19/19: the first terms with
-// coefficients of 128 bits, the rest, below 2^-73 of t, in long double.
+// coefficients of 128 bits, the rest, below 2^-73 of t, in extended precision.
 ExtendedSum ArctanOfSmall(ExtendedSum t) noexcept {
     const ExtendedSum z = Multiply(t, t);
-    const long double w = z.hi;
-    long double tail = 1.0L / 19;
-    tail = tail * w - 1.0L / 17;
-    tail = tail * w + 1.0L / 15;
-    tail = tail * w - 1.0L / 13;
-    tail = tail * w + 1.0L / 11;
+    const Extended w = z.hi;
+    static constexpr Extended kTail[] = {Extended{1} / 19, -Extended{1} / 17, Extended{1} / 15,
+                                         -Extended{1} / 13, Extended{1} / 11};
+    const Extended tail = Horner(kTail, w);
     // p = 1/3 - z/5 + z^2/7 - z^3/9 + z^4 tail, Horner's way.
     ExtendedSum p = Add(kNinth, Negated(Multiply(z, tail)));
     p = Add(kSeventh, Negated(Multiply(z, p)));
@@ -283,33 +303,33 @@ ExtendedSum ArctanOfSmall(ExtendedSum t) noexcept {
 }
 
 // 1/a as a sum, for a normal a.
-ExtendedSum Reciprocal(long double a) noexcept {
-    const long double q = 1 / a;
+ExtendedSum Reciprocal(Extended a) noexcept {
+    const Extended q = 1 / a;
     const ExtendedSum p = TwoProduct(a, q);
     // 1 - p.hi is exact: p.hi lies within an ulp of 1.
-    const long double rest = (1 - p.hi) - p.lo;
+    const Extended rest = (1 - p.hi) - p.lo;
     return FastTwoSum(q, rest / a);
 }
 
 // Whether the last bit of the 64-bit significand is 0.
-bool HasEvenSignificand(long double v) noexcept {
+bool HasEvenSignificand(Extended v) noexcept {
     int exponent;
-    const long double half = std::ldexp(std::fabs(std::frexp(v, &exponent)), 63);
-    return std::trunc(half) == half;
+    const Extended half = ldexp(fabs(frexp(v, &exponent)), 63);
+    return trunc(half) == half;
 }
 
 // a + b rounded to odd: the neighbour with an odd last bit when the sum is not exact, so
 // that a later rounding to nearest of coarser precision sees the sum's sticky bit.
-long double SumRoundedToOdd(long double a, long double b) noexcept {
+Extended SumRoundedToOdd(Extended a, Extended b) noexcept {
     const ExtendedSum s = TwoSum(a, b);
     if (s.lo == 0 || !HasEvenSignificand(s.hi)) return s.hi;
-    const long double away = s.lo > 0 ? std::numeric_limits<long double>::infinity()
-                                      : -std::numeric_limits<long double>::infinity();
-    return std::nextafter(s.hi, away);
+    const Extended away = s.lo > 0 ? std::numeric_limits<Extended>::infinity()
+                                   : -std::numeric_limits<Extended>::infinity();
+    return nextafter(s.hi, away);
 }
 
 // log(1 + e) for 0 < |e| < 2^-50, correctly rounded. Here x = 1 + e lies on the grid of
-// 2^-64, e = k 2^-64 with |k| < 2^14, so that e^2/2 and e^3 are exact long doubles and
+// 2^-64, e = k 2^-64 with |k| < 2^14, so that e^2/2 and e^3 are exact extended numbers and
 // e - e^2/2 lies on the grid of 2^-129. The rest c = e^3/3 - e^4/4 + e^5/5 (the next term
 // is below 2^-250 of e) carries a relative error below 2^-62. The midpoints between long
 // doubles of magnitude above 2^-64 lie on the grid of 2^-128: one either lies exactly at
@@ -318,55 +338,54 @@ long double SumRoundedToOdd(long double a, long double b) noexcept {
 // far beyond |c| < 2^-150. So the computed value and the exact one round alike, and the
 // sum e - e^2/2 + c is rounded once: its two exact parts to nearest after the rest was
 // added to the lower one rounded to odd (64 bits below the higher one's last bit).
-constexpr long double kNearOneLimit = 0x1p-50L;
+constexpr Extended kNearOneLimit = 0x1p-50_ext;
 
-long double LogNearOne(long double e) noexcept {
-    const long double halfSquare = e * e / 2;
-    const long double rest = e * e * e * ((1.0L / 3 - e / 4) + e * e / 5);
+Extended LogNearOne(Extended e) noexcept {
+    const Extended halfSquare = e * e / 2;
+    static constexpr Extended kThirdRounded = Extended{1} / 3;
+    const Extended rest = e * e * e * ((kThirdRounded - e / 4) + e * e / 5);
     const ExtendedSum s = TwoSum(e, -halfSquare);
     return s.hi + SumRoundedToOdd(s.lo, rest);
 }
 
 // Between 2^-33 and 2^70 the general path; outside it the result is x or pi/2 rounded.
-constexpr long double kArctanTinyLimit = 0x1p-33L;
-constexpr long double kArctanHugeLimit = 0x1p70L;
+constexpr Extended kArctanTinyLimit = 0x1p-33_ext;
+constexpr Extended kArctanHugeLimit = 0x1p70_ext;
 
 }  // namespace
 
-ExtendedSum ArctanSum(long double a) noexcept {
+ExtendedSum ArctanSum(Extended a) noexcept {
     const bool inverted = a > 1;
     const ExtendedSum u = inverted ? Reciprocal(a) : ExtendedSum{a, 0};
     // The nearest c = j/64: |u - c| <= 2^-7, and u - c is exact (Sterbenz, or c = 0).
     const int j = static_cast<int>(ToInteger(NearestWhole(u.hi * 64)));
-    const long double c = j / 64.0L;
+    const Extended c = static_cast<Extended>(j) / 64;
     const ExtendedSum numerator = TwoSum(u.hi - c, u.lo);
-    const ExtendedSum denominator = Add(Add(TwoProduct(u.hi, c), u.lo * c), 1.0L);
+    const ExtendedSum denominator = Add(Add(TwoProduct(u.hi, c), u.lo * c), Extended{1});
     // atan(u) = atan(c) + atan((u - c) / (1 + u c)).
     const ExtendedSum t = Divide(numerator, denominator);
     const ExtendedSum sum = Add(kArctanOfSixtyFourths[j], ArctanOfSmall(t));
     return inverted ? Add(kHalfPi, Negated(sum)) : sum;
 }
 
-ExtendedSum LogSum(long double x) noexcept {
+ExtendedSum LogSum(Extended x) noexcept {
     int e;
-    long double m = std::frexp(x, &e);
+    Extended m = frexp(x, &e);
     if (m < kSqrtHalf) {
         m *= 2;
         --e;
     }
     // m in [sqrt(1/2), sqrt(2)), the nearest a = j/128: m - a is exact (Sterbenz).
     const int j = static_cast<int>(ToInteger(NearestWhole(m * 128)));
-    const long double a = j / 128.0L;
+    const Extended a = static_cast<Extended>(j) / 128;
     // log(m / a) = 2 atanh(s), s = (m - a) / (m + a), |s| < 2^-8.5: 2s (1 + s^2/3 + s^4/5 +
     // ...) to s^17/17, the first coefficients of 128 bits.
     const ExtendedSum s = Divide({m - a, 0}, TwoSum(m, a));
     const ExtendedSum z = Multiply(s, s);
-    const long double w = z.hi;
-    long double tail = 1.0L / 17;
-    tail = tail * w + 1.0L / 15;
-    tail = tail * w + 1.0L / 13;
-    tail = tail * w + 1.0L / 11;
-    tail = tail * w + 1.0L / 9;
+    const Extended w = z.hi;
+    static constexpr Extended kTail[] = {Extended{1} / 17, Extended{1} / 15, Extended{1} / 13,
+                                         Extended{1} / 11, Extended{1} / 9};
+    const Extended tail = Horner(kTail, w);
     ExtendedSum p = Add(kSeventh, Multiply(z, tail));
     p = Add(kFifth, Multiply(z, p));
     p = Add(kThird, Multiply(z, p));
@@ -375,41 +394,41 @@ ExtendedSum LogSum(long double x) noexcept {
     sum = Add(kLogOfHundredTwentyEighths[j - kFirstLogTableIndex], sum);
     if (e == 0) return sum;
     // |log m| <= ln(2)/2 <= |e ln 2|/2: no cancellation with e ln 2.
-    const long double k = e;
+    const Extended k = e;
     const ExtendedSum eLog2 = Add(FastTwoSum(k * kLog2Part1, k * kLog2Part2), k * kLog2Part3);
     return Add(eLog2, sum);
 }
 
-bool ArctanRoundsCertainly(long double x) noexcept {
-    const long double a = std::fabs(x);
+bool ArctanRoundsCertainly(Extended x) noexcept {
+    const Extended a = fabs(x);
     if (!(a >= kArctanTinyLimit && a <= kArctanHugeLimit)) return true;
     return RoundsCertainly(ArctanSum(a));
 }
 
-bool LogRoundsCertainly(long double x) noexcept {
-    if (!(x > 0) || std::isinf(x) || std::fabs(x - 1) < kNearOneLimit) return true;
+bool LogRoundsCertainly(Extended x) noexcept {
+    if (!(x > 0) || isinf(x) || fabs(x - 1) < kNearOneLimit) return true;
     return RoundsCertainly(LogSum(x));
 }
 
-long double Atan(long double x) noexcept {
-    if (std::isnan(x)) return x;
-    const long double a = std::fabs(x);
+Extended Atan(Extended x) noexcept {
+    if (isnan(x)) return x;
+    const Extended a = fabs(x);
     // atan(x) = x (1 - x^2/3 ...) with x^2/3 below half an ulp; keeps the sign of a zero.
     if (a < kArctanTinyLimit) return x;
     // atan(x) = pi/2 - 1/x + ... with 1/x below 2^-70, and pi/2 lies 0.27 ulp from the nearest
     // midpoint: every such x rounds to pi/2 rounded.
-    if (a > kArctanHugeLimit) return std::copysign(kHalfPi.hi, x);
-    const long double result = CorrectlyRounded(ArctanSum(a), ExactArctan, a);
+    if (a > kArctanHugeLimit) return copysign(kHalfPi.hi, x);
+    const Extended result = CorrectlyRounded(ArctanSum(a), ExactArctan, a);
     return x < 0 ? -result : result;
 }
 
-long double Log(long double x) noexcept {
-    if (std::isnan(x)) return x;
-    if (x < 0) return std::numeric_limits<long double>::quiet_NaN();
-    if (x == 0) return -std::numeric_limits<long double>::infinity();
-    if (std::isinf(x)) return x;
+Extended Log(Extended x) noexcept {
+    if (isnan(x)) return x;
+    if (x < 0) return std::numeric_limits<Extended>::quiet_NaN();
+    if (x == 0) return -std::numeric_limits<Extended>::infinity();
+    if (isinf(x)) return x;
     if (x == 1) return 0;
-    if (std::fabs(x - 1) < kNearOneLimit) return LogNearOne(x - 1);
+    if (fabs(x - 1) < kNearOneLimit) return LogNearOne(x - 1);
     return CorrectlyRounded(LogSum(x), ExactLog, x);
 }
 

@@ -12,7 +12,7 @@
 // Arctangent and natural logarithm, from the same correctly rounded + - * / (and exact
 // operations: frexp, ldexp, trunc, nextafter, comparisons) alone: no fused multiply-add, no
 // transcendental function of the C library, and integers in the slow path. Each is
-// evaluated as an unevaluated sum of two long doubles, ArctanSum and LogSum, within kSumError
+// evaluated as an unevaluated sum of two extended numbers, ArctanSum and LogSum, within kSumError
 // of the exact value (relative), and rounded once to the 64-bit significand, to nearest.
 //
 // The bound: each operation on sums (TwoSum, Dekker's product, Bailey's accurate addition,
@@ -23,7 +23,7 @@
 // No addition cancels more than a factor 3, which sums to under 40 u^2 = 2^-122.7; kSumError
 // = 2^-120 keeps a factor 6 above that (the tests measure 2^-126.6 at worst against MPFR).
 // Rounding the sum to nearest is then correct unless the exact value lies within 2^-119 of
-// itself from a midpoint between two long doubles, which RoundsCertainly tests. At random
+// itself from a midpoint between two extended numbers, which RoundsCertainly tests. At random
 // one argument in about 2^54 comes that close (none among the millions the tests try); for
 // such an argument the slow path of complex/ExactArctanLog.h computes the value in fixed
 // point of 384, then 768 bits, from integer arithmetic, with an error bounded step by step,
@@ -38,27 +38,27 @@
 // ulp of the exact value for every argument.
 namespace complexcalc::complex::detail {
 
-long double Sin(long double x) noexcept;
-long double Cos(long double x) noexcept;
-long double Exp(long double x) noexcept;
+Extended Sin(Extended x) noexcept;
+Extended Cos(Extended x) noexcept;
+Extended Exp(Extended x) noexcept;
 
 // atan(x): +-0 gives +-0, +-inf gives +-pi/2 rounded, a NaN itself.
-long double Atan(long double x) noexcept;
+Extended Atan(Extended x) noexcept;
 // log(x): 1 gives +0, +0 and -0 give -inf, +inf itself, a negative x or a NaN gives a NaN.
-long double Log(long double x) noexcept;
+Extended Log(Extended x) noexcept;
 
 // The bound on the relative error of ArctanSum and LogSum.
-inline constexpr long double kSumError = 0x1p-120L;
+inline constexpr Extended kSumError = 0x1p-120_ext;
 
 // The unrounded sums, hi the rounded result: atan(a) for 2^-33 <= a <= 2^70, log(x) for every
 // finite x > 0 but 1.
-ExtendedSum ArctanSum(long double a) noexcept;
-ExtendedSum LogSum(long double x) noexcept;
+ExtendedSum ArctanSum(Extended a) noexcept;
+ExtendedSum LogSum(Extended x) noexcept;
 
 // Whether every value within kSumError of the sum rounds as the sum does, so that the result
 // is the sum's, correctly rounded, without the slow path. True for the arguments answered
 // without a sum.
-bool ArctanRoundsCertainly(long double x) noexcept;
-bool LogRoundsCertainly(long double x) noexcept;
+bool ArctanRoundsCertainly(Extended x) noexcept;
+bool LogRoundsCertainly(Extended x) noexcept;
 
 }  // namespace complexcalc::complex::detail

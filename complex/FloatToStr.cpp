@@ -13,20 +13,21 @@ namespace complexcalc::complex {
 
 namespace {
 
-constexpr long double kDelta = 2.2204460493e-16L;   // correction raised onto the fraction
-constexpr long double kWholeLimit = 1.0L - kDelta;  // a quotient above it has a whole digit
-constexpr long double kTenth = 0.1L;
-constexpr long double kScaleLimit = kTenth - kDelta;  // scale fractions up until they reach it
+// 2.2204460493e-16 rounded to extended: the correction raised onto the fraction.
+constexpr Extended kDelta = 0x8.00000000c4d485bp-55_ext;
+constexpr Extended kWholeLimit = 1 - kDelta;             // a quotient above it has a whole digit
+constexpr Extended kTenth = 0xc.ccccccccccccccdp-7_ext;  // 0.1 rounded to extended
+constexpr Extended kScaleLimit = kTenth - kDelta;        // scale fractions up until they reach it
 constexpr int kDigits = 15;
 constexpr int kLowestPositionalExponent = -5;
 
 // 0.5 / 10^r for r = 0 to 15, where 10^r is exact: folded at compile time with the same
 // single rounding to extended that the x87 division gives.
 constexpr auto kHalfUnits = [] {
-    std::array<long double, kDigits + 1> halves{};
-    long double power = 1;
+    std::array<Extended, kDigits + 1> halves{};
+    Extended power = 1;
     for (int r = 0; r <= kDigits; ++r) {
-        halves[r] = 0.5L / power;
+        halves[r] = Extended{0.5} / power;
         power *= 10;
     }
     return halves;
@@ -35,31 +36,31 @@ constexpr auto kHalfUnits = [] {
 // The largest double has 309 decimal digits before the point.
 constexpr int kMaxQuotients = 310;
 
-constexpr long double kTwoTo63 = 0x1p63L;
+constexpr Extended kTwoTo63 = 0x1p63_ext;
 
 // Truncation without changing the x87 control word (which truncl, frndint under a
 // temporary rounding mode and a plain cast to int all do, at a high cost): at or above
 // 2^63 an extended value is already whole, and below it adding 2^63 rounds to an integer.
-long double Whole(long double y) noexcept {
-    const long double magnitude = y < 0 ? -y : y;
+Extended Whole(Extended y) noexcept {
+    const Extended magnitude = y < 0 ? -y : y;
     if (!(magnitude < kTwoTo63)) return y;
-    long double whole = (magnitude + kTwoTo63) - kTwoTo63;
+    Extended whole = (magnitude + kTwoTo63) - kTwoTo63;
     if (whole > magnitude) whole -= 1;
     return y < 0 ? -whole : whole;
 }
 
 // Whole for 0 <= y < 2^63, with the adjustment as a conditional move rather than a branch.
-long double WholeOfSmall(long double y) noexcept {
-    const long double nearest = (y + kTwoTo63) - kTwoTo63;
+Extended WholeOfSmall(Extended y) noexcept {
+    const Extended nearest = (y + kTwoTo63) - kTwoTo63;
     return nearest > y ? nearest - 1 : nearest;
 }
 
-long double Frac(long double y) noexcept {
+Extended Frac(Extended y) noexcept {
     return y - Whole(y);
 }
 
 // A small whole value is exact as a double, whose conversion to int needs no control word.
-int Digit(long double y) noexcept {
+int Digit(Extended y) noexcept {
     return static_cast<int>(static_cast<double>(Whole(y)));
 }
 
@@ -142,19 +143,19 @@ std::size_t FloatToCharsInWorkingState(double value, const DecimalSeparator& sep
     if (std::isnan(value)) return CopyLiteral("Nan", out);
     if (std::isinf(value)) return CopyLiteral(value > 0 ? "+Inf" : "-Inf", out);
 
-    long double d = std::fabs(static_cast<long double>(value));
+    Extended d = fabs(Extended{value});
     DigitBuffer digits;
     int exponent = 0;
     int remaining = kDigits;
 
     if (d > kWholeLimit) {
-        long double quotients[kMaxQuotients];
+        Extended quotients[kMaxQuotients];
         int count = 0;
         quotients[count++] = d;
-        for (long double q = d / 10; q > kWholeLimit; q /= 10) quotients[count++] = q;
+        for (Extended q = d / 10; q > kWholeLimit; q /= 10) quotients[count++] = q;
         exponent = count - 1;
 
-        long double p = 0;
+        Extended p = 0;
         int k = count - 1;
         for (; k >= 0 && remaining > 0; --k) {
             digits.Append(Digit(quotients[k] - p));
@@ -177,7 +178,7 @@ std::size_t FloatToCharsInWorkingState(double value, const DecimalSeparator& sep
     }
 
     if (remaining >= 0) {
-        const long double half = kHalfUnits[remaining];
+        const Extended half = kHalfUnits[remaining];
         d = d + kDelta * d;
         if (d >= half) d = d + half;
         if (Whole(d) == 1) {
@@ -185,7 +186,7 @@ std::size_t FloatToCharsInWorkingState(double value, const DecimalSeparator& sep
             d = Frac(d);
         }
         // d stays in [0, 10] here, so the whole part of d is the digit just appended.
-        long double whole = 0;
+        Extended whole = 0;
         for (int i = 0; i < remaining; ++i) {
             if (d > 1) d = d - whole;
             d = d * 10;

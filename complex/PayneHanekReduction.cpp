@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
-#include "complex/ExtendedPrecision.h"
+#include "complex/ExtendedParts.h"
+#include "complex/ExtendedPartsAccess.h"
 #include "complex/ReductionConstants.h"
 
 namespace complexcalc::complex::detail {
@@ -70,14 +70,12 @@ constexpr int kExtendedBias = 16383;
 
 }  // namespace
 
-QuarterTurns ReduceByPayneHanek(long double x) noexcept {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signAndExponent);
-    const bool negative = (signAndExponent & 0x8000) != 0;
+QuarterTurns ReduceByPayneHanek(Extended x) noexcept {
+    const ExtendedParts parts = PartsOf(x);
+    const std::uint64_t significand = parts.significand;
+    const bool negative = parts.negative;
     // |x| = significand * 2^scale.
-    const int scale = (signAndExponent & 0x7FFF) - kExtendedBias - 63;
+    const int scale = parts.biasedExponent - kExtendedBias - 63;
 
     // Words of 2/pi before `first` give multiples of 4 in the product: no quadrant, no rest.
     const int first = scale - 2 < 0 ? 0 : (scale - 2) / 32;
@@ -110,7 +108,7 @@ QuarterTurns ReduceByPayneHanek(long double x) noexcept {
     }
 
     const int highest = HighestBit(fraction);
-    long double rest = 0;
+    Extended rest = 0;
     if (highest >= 0) {
         // The 128 leading bits of the fraction, times pi/2 to 128 bits.
         const Limbs<kWords + 2> normalized = ShiftLeft(fraction, kProductBits - 1 - highest);
@@ -130,10 +128,8 @@ QuarterTurns ReduceByPayneHanek(long double x) noexcept {
                 ++exponent;
             }
         }
-        const auto restExponent =
-            static_cast<std::uint16_t>((exponent + kExtendedBias) | (restNegative ? 0x8000 : 0));
-        std::memcpy(&rest, &restSignificand, sizeof restSignificand);
-        std::memcpy(reinterpret_cast<char*>(&rest) + 8, &restExponent, sizeof restExponent);
+        rest = ExtendedFromParts(
+            {restNegative, static_cast<std::uint16_t>(exponent + kExtendedBias), restSignificand});
     }
     if (negative) return {-rest, -quadrant & 3};
     return {rest, quadrant & 3};

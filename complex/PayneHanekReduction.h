@@ -8,6 +8,6 @@ namespace complexcalc::complex::detail {
 // significand, so that the rest is the exact one rounded once even for the doubles closest
 // to a multiple of pi/2. For finite x with 2 <= |x| < 2^1024; uses integer arithmetic only,
 // so it does not depend on the x87 state.
-QuarterTurns ReduceByPayneHanek(long double x) noexcept;
+QuarterTurns ReduceByPayneHanek(Extended x) noexcept;
 
 }  // namespace complexcalc::complex::detail

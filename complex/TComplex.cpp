@@ -85,7 +85,7 @@ Extended Power(Extended base, Extended exponent) {
     if (exponent == 0) return 1;
     // x to the power 1 is x itself, bit for bit: a modulus of -0 stays -0.
     if (base == 0 && exponent > 0) return exponent == 1 ? base : 0;
-    if (std::trunc(exponent) == exponent && std::fabs(exponent) <= 2147483647) {
+    if (trunc(exponent) == exponent && fabs(exponent) <= 2147483647) {
         return IntPower(base, static_cast<std::int64_t>(exponent));
     }
     if (base > 0) return Exp(exponent * Log(base));
@@ -99,7 +99,7 @@ TComplex TComplex::Root(std::int32_t N, std::int32_t K) const {
     if (N == 0) throw EZeroDivide();
     // INT32_MIN % -1 is undefined in C++; every K is a multiple of -1, so the remainder is 0.
     const std::int32_t j = N == -1 ? 0 : K % N;
-    const Extended e = 1.0L / static_cast<Extended>(N);
+    const Extended e = Extended{1} / static_cast<Extended>(N);
     const double Abs = ToReal(Power(Rho, e));
     const Extended turns = Product(2 * kPi, static_cast<Extended>(j));
     return TComplex(Abs, ToReal(Quotient(Sum(Phi, turns), static_cast<Extended>(N))));

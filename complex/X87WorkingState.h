@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
-#include "complex/ExtendedPrecision.h"
+#include "complex/Extended.h"
 
 namespace complexcalc::complex {
 
 // 64-bit precision, round to nearest (ties to even), every exception masked: the state all
 // of the core's arithmetic assumes. Errors come from explicit tests, never from traps.
 inline constexpr std::uint16_t kX87WorkingControlWord = 0x037F;
+
+#if COMPLEXCALC_HARDWARE_EXTENDED
 
 // Puts the working control word in force for the lifetime of the object and gives the
 // caller's x87 state back when it ends, by return or by exception. A caller already in the
@@ -58,5 +60,20 @@ class X87WorkingState {
     std::uint16_t callerControl_;
     std::uint16_t callerStatus_ = 0;
 };
+
+#else
+
+// With the software extended type the core reads no x87 state, so the guard does nothing: an
+// x87 unit that the processor may have keeps the caller's state, flags and all.
+class X87WorkingState {
+  public:
+    X87WorkingState() noexcept {}
+    ~X87WorkingState() {}
+
+    X87WorkingState(const X87WorkingState&) = delete;
+    X87WorkingState& operator=(const X87WorkingState&) = delete;
+};
+
+#endif
 
 }  // namespace complexcalc::complex

@@ -94,8 +94,8 @@ void NumberField::Step(int steps) {
     // One rounding to double of the extended sum, as every other formula of the program, in
     // the working precision whatever the caller's control word.
     const complex::X87WorkingState workingState;
-    const long double sum = static_cast<long double>(value_) +
-                            static_cast<long double>(steps) * static_cast<long double>(range_.step);
+    using complex::Extended;
+    const Extended sum = Extended{value_} + static_cast<Extended>(steps) * Extended{range_.step};
     value_ = LimitToRange(static_cast<double>(sum), range_.minimum, range_.maximum);
     text_ = TextOfValue();
 }

@@ -1,10 +1,10 @@
 #include "platform/Fpu.h"
 
-// Refuses, as the core does, every build but a GNU-compatible x86-64 one.
-#include "complex/ExtendedPrecision.h"
 #include "complex/X87WorkingState.h"
 
 namespace complexcalc::platform {
+
+#if defined(__x86_64__) || defined(__i386__)
 
 std::uint16_t FpuControlWord() noexcept {
     std::uint16_t word;
@@ -16,9 +16,13 @@ void SetFpuControlWord(std::uint16_t word) noexcept {
     __asm__ volatile("fldcw %0" : : "m"(word));
 }
 
+#endif
+
 void SetFpuWorkingState() noexcept {
+#if COMPLEXCALC_HARDWARE_EXTENDED
     __asm__ volatile("fnclex");
     SetFpuControlWord(complex::kX87WorkingControlWord);
+#endif
 }
 
 }  // namespace complexcalc::platform

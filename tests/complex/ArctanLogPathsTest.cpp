@@ -1,6 +1,6 @@
 // The two ways Atan and Log compute, against each other, on every platform (the checks
 // against MPFR are in ExtendedMathTest.cpp, which the Windows build leaves out): the sum of
-// two long doubles rounded, and the slow path in fixed point, which shares no code with it.
+// two Extendeds rounded, and the slow path in fixed point, which shares no code with it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,9 +14,9 @@
 namespace complexcalc::complex::detail {
 namespace {
 
-long double RandomInBinade(std::mt19937_64& random, int exponent) {
+Extended RandomInBinade(std::mt19937_64& random, int exponent) {
     const std::uint64_t significand = random() | std::uint64_t{1} << 63;
-    return std::ldexp(static_cast<long double>(significand), exponent - 63);
+    return ldexp(static_cast<Extended>(significand), exponent - 63);
 }
 
 TEST(ArctanLogPaths, TheSlowPathAgreesWithTheSums) {
@@ -24,16 +24,15 @@ TEST(ArctanLogPaths, TheSlowPathAgreesWithTheSums) {
     std::mt19937_64 random(27);
     int failures = 0;
     for (int i = 0; i < 2000; ++i) {
-        const long double a = RandomInBinade(random, static_cast<int>(random() % 104) - 33);
-        long double slow;
+        const Extended a = RandomInBinade(random, static_cast<int>(random() % 104) - 33);
+        Extended slow;
         const bool certain = ExactArctan(a, kFirstExactWords, slow);
         if ((!certain || slow != Atan(a)) && ++failures <= 5) {
             ADD_FAILURE() << "atan of " << static_cast<double>(a);
         }
-        const long double x =
-            i % 2 == 0
-                ? RandomInBinade(random, static_cast<int>(random() % 2150) - 1075)
-                : 1 + std::ldexp(RandomInBinade(random, -1), -static_cast<int>(random() % 48));
+        const Extended x =
+            i % 2 == 0 ? RandomInBinade(random, static_cast<int>(random() % 2150) - 1075)
+                       : 1 + ldexp(RandomInBinade(random, -1), -static_cast<int>(random() % 48));
         const bool logCertain = ExactLog(x, kFirstExactWords, slow);
         if ((!logCertain || slow != Log(x)) && ++failures <= 10) {
             ADD_FAILURE() << "log of " << static_cast<double>(x);

@@ -17,9 +17,64 @@
 #include "complex/ExtendedPrecision.h"
 #include "complex/PayneHanekReduction.h"
 #include "complex/QuarterTurns.h"
+#include "tests/complex/HardwareExtended.h"
 
 namespace complexcalc::complex::detail {
 namespace {
+
+using testing_support::ToExtended;
+using testing_support::ToLongDouble;
+
+// The core's functions on the long doubles of these tests, which MPFR reads and writes: the
+// same type when the core computes with the hardware, converted by bits when not.
+long double Sin(long double x) {
+    return ToLongDouble(detail::Sin(ToExtended(x)));
+}
+long double Cos(long double x) {
+    return ToLongDouble(detail::Cos(ToExtended(x)));
+}
+long double Exp(long double x) {
+    return ToLongDouble(detail::Exp(ToExtended(x)));
+}
+long double Atan(long double x) {
+    return ToLongDouble(detail::Atan(ToExtended(x)));
+}
+long double Log(long double x) {
+    return ToLongDouble(detail::Log(ToExtended(x)));
+}
+bool ArctanRoundsCertainly(long double x) {
+    return detail::ArctanRoundsCertainly(ToExtended(x));
+}
+bool LogRoundsCertainly(long double x) {
+    return detail::LogRoundsCertainly(ToExtended(x));
+}
+
+bool ExactArctan(long double a, int words, long double& result) {
+    Extended rounded;
+    const bool certain = detail::ExactArctan(ToExtended(a), words, rounded);
+    result = ToLongDouble(rounded);
+    return certain;
+}
+bool ExactLog(long double x, int words, long double& result) {
+    Extended rounded;
+    const bool certain = detail::ExactLog(ToExtended(x), words, rounded);
+    result = ToLongDouble(rounded);
+    return certain;
+}
+
+struct Reduction {
+    long double rest;
+    int quadrant;
+};
+
+Reduction ReduceByPayneHanek(double x) {
+    const QuarterTurns turns = detail::ReduceByPayneHanek(x);
+    return {ToLongDouble(turns.rest), turns.quadrant};
+}
+
+long double Pi() {
+    return ToLongDouble(complexcalc::complex::kPi);
+}
 
 // Distance in units of the last place of the 64-bit significand, against MPFR's correctly
 // rounded value.
@@ -168,7 +223,7 @@ TEST(ExtendedMath, SinAndCosWithinTwoUnitsNearMultiplesOfHalfPi) {
 }
 
 // The exact rest rounded once to 64 bits, and the quadrant, as MPFR reads them.
-QuarterTurns ExactQuarterTurns(double x) {
+Reduction ExactQuarterTurns(double x) {
     mpfr_t in, halfPi, rest;
     mpfr_init2(in, 53);
     mpfr_init2(halfPi, 2400);
@@ -178,7 +233,7 @@ QuarterTurns ExactQuarterTurns(double x) {
     mpfr_div_2ui(halfPi, halfPi, 1, MPFR_RNDN);
     long quotient;
     mpfr_remquo(rest, &quotient, in, halfPi, MPFR_RNDN);
-    const QuarterTurns exact{mpfr_get_ld(rest, MPFR_RNDN), static_cast<int>(quotient & 3)};
+    const Reduction exact{mpfr_get_ld(rest, MPFR_RNDN), static_cast<int>(quotient & 3)};
     mpfr_clears(in, halfPi, rest, static_cast<mpfr_ptr>(nullptr));
     return exact;
 }
@@ -197,8 +252,8 @@ TEST(PayneHanekReduction, RestIsTheExactOneRoundedOnce) {
     int mismatches = 0;
     for (const double d : xs) {
         for (const double x : {d, -d}) {
-            const QuarterTurns actual = ReduceByPayneHanek(x);
-            const QuarterTurns expected = ExactQuarterTurns(x);
+            const Reduction actual = ReduceByPayneHanek(x);
+            const Reduction expected = ExactQuarterTurns(x);
             if (actual.rest != expected.rest || actual.quadrant != expected.quadrant) {
                 ADD_FAILURE() << "for " << x << ": " << static_cast<double>(actual.rest) << " in "
                               << actual.quadrant << " instead of "
@@ -227,10 +282,10 @@ TEST(PayneHanekReduction, RestRoundedUpToAPowerOfTwo) {
         {"-6480285282243387 * 2^351", -6480285282243387.0 * 0x1p351, 0x1p-3L, 1},
     };
     for (const Case& c : cases) {
-        const QuarterTurns exact = ExactQuarterTurns(c.x);
+        const Reduction exact = ExactQuarterTurns(c.x);
         EXPECT_EQ(exact.rest, c.rest) << c.name << ": MPFR's rest";
         EXPECT_EQ(exact.quadrant, c.quadrant) << c.name << ": MPFR's quadrant";
-        const QuarterTurns actual = ReduceByPayneHanek(c.x);
+        const Reduction actual = ReduceByPayneHanek(c.x);
         EXPECT_EQ(actual.rest, c.rest) << c.name;
         EXPECT_EQ(actual.quadrant, c.quadrant) << c.name;
     }
@@ -376,9 +431,9 @@ TEST(ExtendedMath, AtanAndLogTablesAreMpfrsValues) {
     mpfr_init2(hi, 64);
     const auto expect = [&](const ExtendedSum& entry, const std::string& name) {
         mpfr_set(hi, value, MPFR_RNDN);
-        EXPECT_EQ(entry.hi, mpfr_get_ld(hi, MPFR_RNDN)) << name;
+        EXPECT_EQ(ToLongDouble(entry.hi), mpfr_get_ld(hi, MPFR_RNDN)) << name;
         mpfr_sub(value, value, hi, MPFR_RNDN);
-        EXPECT_EQ(entry.lo, mpfr_get_ld(value, MPFR_RNDN)) << name;
+        EXPECT_EQ(ToLongDouble(entry.lo), mpfr_get_ld(value, MPFR_RNDN)) << name;
     };
     int j = 0;
     for (const ExtendedSum& entry : kArctanOfSixtyFourths) {
@@ -402,8 +457,8 @@ TEST(ExtendedMath, AtanAndLogTablesAreMpfrsValues) {
 TEST(ExtendedMath, AtanOfSpecialValues) {
     EXPECT_TRUE(SameBits(Atan(0.0L), 0.0L));
     EXPECT_TRUE(SameBits(Atan(-0.0L), -0.0L));
-    EXPECT_EQ(Atan(INFINITY), complexcalc::complex::kPi / 2);
-    EXPECT_EQ(Atan(-INFINITY), -complexcalc::complex::kPi / 2);
+    EXPECT_EQ(Atan(INFINITY), Pi() / 2);
+    EXPECT_EQ(Atan(-INFINITY), -Pi() / 2);
     EXPECT_EQ(Atan(HUGE_VALL), Correctly(mpfr_atan, HUGE_VALL));
     EXPECT_TRUE(std::isnan(Atan(NAN)));
     EXPECT_TRUE(std::isnan(Atan(-NAN)));
@@ -439,8 +494,8 @@ TEST(ExtendedMath, LogOfSpecialValues) {
           std::numeric_limits<long double>::denorm_min(),
           static_cast<long double>(std::numeric_limits<double>::max()),
           static_cast<long double>(std::numeric_limits<double>::min()),
-          static_cast<long double>(std::numeric_limits<double>::denorm_min()), 0.5L, 2.0L,
-          complexcalc::complex::kPi, 10.0L, 1e-300L, 1e300L}) {
+          static_cast<long double>(std::numeric_limits<double>::denorm_min()), 0.5L, 2.0L, Pi(),
+          10.0L, 1e-300L, 1e300L}) {
         count.Check(x);
     }
     count.Report();
@@ -570,8 +625,8 @@ TEST(ExtendedMath, AtanAndLogSumsWithinTheirBound) {
     const auto relativeError = [&](const ExtendedSum& s, MpfrFunction f, long double x) {
         mpfr_set_ld(part, x, MPFR_RNDN);
         f(exact, part, MPFR_RNDN);
-        mpfr_set_ld(sum, s.hi, MPFR_RNDN);
-        mpfr_set_ld(part, s.lo, MPFR_RNDN);
+        mpfr_set_ld(sum, ToLongDouble(s.hi), MPFR_RNDN);
+        mpfr_set_ld(part, ToLongDouble(s.lo), MPFR_RNDN);
         mpfr_add(sum, sum, part, MPFR_RNDN);
         mpfr_sub(sum, sum, exact, MPFR_RNDN);
         mpfr_div(sum, sum, exact, MPFR_RNDN);
@@ -582,16 +637,16 @@ TEST(ExtendedMath, AtanAndLogSumsWithinTheirBound) {
     for (int i = 0; i < 50000; ++i) {
         const long double a = RandomInBinade(random, static_cast<int>(random() % 104) - 33);
         if (a <= 0x1p70L)
-            worstAtan = std::max(worstAtan, relativeError(ArctanSum(a), mpfr_atan, a));
+            worstAtan = std::max(worstAtan, relativeError(ArctanSum(ToExtended(a)), mpfr_atan, a));
         const long double x = RandomModulus(random);
-        worstLog = std::max(worstLog, relativeError(LogSum(x), mpfr_log, x));
+        worstLog = std::max(worstLog, relativeError(LogSum(ToExtended(x)), mpfr_log, x));
     }
     mpfr_clears(exact, sum, part, static_cast<mpfr_ptr>(nullptr));
     std::printf("worst relative error of the sums: atan 2^%.2f, log 2^%.2f\n",
                 static_cast<double>(std::log2(worstAtan)),
                 static_cast<double>(std::log2(worstLog)));
-    EXPECT_LE(worstAtan, kSumError);
-    EXPECT_LE(worstLog, kSumError);
+    EXPECT_LE(worstAtan, ToLongDouble(kSumError));
+    EXPECT_LE(worstLog, ToLongDouble(kSumError));
 }
 
 // The slow path on its own, at both of its widths: certain, and MPFR's value, over the

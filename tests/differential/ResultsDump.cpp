@@ -8,7 +8,9 @@
 #include <random>
 #include <string>
 
+#include "complex/Extended.h"
 #include "complex/ExtendedMath.h"
+#include "complex/ExtendedPartsAccess.h"
 #include "complex/FloatToStr.h"
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using complexcalc::complex::Extended;
 using complexcalc::complex::TComplex;
 
 std::string HexBits(std::uint64_t bits, int digits) {
@@ -32,12 +35,12 @@ std::string Hex(double value) {
 }
 
 // The 80 bits of an x87 value: sign and exponent, then the significand.
-std::string Hex(long double value) {
-    std::uint64_t significand;
-    std::uint16_t exponent;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&value) + 8, sizeof exponent);
-    return HexBits(exponent, 4) + ":" + HexBits(significand, 16);
+std::string Hex(Extended value) {
+    const complexcalc::complex::detail::ExtendedParts parts =
+        complexcalc::complex::detail::PartsOf(value);
+    const int signAndExponent = parts.biasedExponent | (parts.negative ? 0x8000 : 0);
+    return HexBits(static_cast<std::uint64_t>(signAndExponent), 4) + ":" +
+           HexBits(parts.significand, 16);
 }
 
 double FromBits(std::uint64_t bits) {
@@ -48,7 +51,7 @@ double FromBits(std::uint64_t bits) {
 
 void PrintMath(double x) {
     const complexcalc::complex::X87WorkingState workingState;
-    const long double wide = x;
+    const Extended wide = x;
     std::printf("math %s atan %s", Hex(x).c_str(),
                 Hex(complexcalc::complex::detail::Atan(wide)).c_str());
     if (x > 0) {
@@ -95,8 +98,8 @@ int main() {
     }
     // A few units of the last place around each power of ten, where carries happen.
     // The powers come from x87 products and quotients, the same on every platform.
-    long double up = 1;
-    long double down = 1;
+    Extended up = 1;
+    Extended down = 1;
     for (int e = 0; e <= 308; ++e, up *= 10, down /= 10) {
         for (const double power : {static_cast<double>(up), static_cast<double>(down)}) {
             std::uint64_t bits;

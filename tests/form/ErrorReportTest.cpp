@@ -77,8 +77,14 @@ TEST(ErrorReportTest, GuardShowsAnEscapedErrorAndGoesOnInTheWorkingState) {
     ASSERT_EQ(dialog.shown.size(), 1u);
     EXPECT_FALSE(after);
     EXPECT_EQ(dialog.shown[0], std::string("Division by zero.") + kChoices);
+#if COMPLEXCALC_HARDWARE_EXTENDED
     EXPECT_EQ(dialog.controlWordWhenShown, complex::kX87WorkingControlWord);
     EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
+#else
+    // The software extended type reads no x87 state: the report leaves the unit alone.
+    EXPECT_EQ(dialog.controlWordWhenShown, 0x0C7F);
+    EXPECT_EQ(platform::FpuControlWord(), 0x027F);
+#endif
 
     // Any error, not only the arithmetic ones; one that is no std::exception has no message.
     Guard([] { throw std::runtime_error("the window could not be created"); },

@@ -28,7 +28,12 @@ TEST(StartUpTest, SetsTheUnitAndTheSeparatorAndHandsTheSeparatorsOn) {
     platform::SetFpuControlWord(0x027F);  // double precision, as a library could leave it
     RecordingSettings settings;
     const platform::NumberSeparators separators = StartUp(settings);
+#if COMPLEXCALC_HARDWARE_EXTENDED
     EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
+#else
+    // The software extended type reads no x87 state: start-up leaves the unit alone.
+    EXPECT_EQ(platform::FpuControlWord(), 0x027F);
+#endif
     EXPECT_EQ(settings.calls, (std::vector<std::string>{"Initialise", "Read"}));
     EXPECT_EQ(separators.decimal, complex::DecimalSeparator(","));
     EXPECT_EQ(separators.thousands, "\xC2\xA0");

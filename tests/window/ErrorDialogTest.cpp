@@ -191,8 +191,13 @@ class ErrorDialogTest : public WindowTestCase {
                           ui->Button("btnRes2")->geometry().center());
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QStringLiteral("0+0i = 0*(cos(0) + sin(0))"));
 
-        // Back to the unchanged window, which works normally again.
+        // Back to the unchanged window, which works normally again; the software extended
+        // type leaves the x87 unit as it was.
+#if COMPLEXCALC_HARDWARE_EXTENDED
         QCOMPARE(platform::FpuControlWord(), complex::kX87WorkingControlWord);
+#else
+        QCOMPARE(platform::FpuControlWord(), std::uint16_t{0x027F});
+#endif
         QCOMPARE(result->text(), before);
         QVERIFY(!button->isDown());
         QCOMPARE(FieldText(ui->Field("numAbs1")), modulusA + ".000");
