@@ -195,7 +195,21 @@ Section "Uninstall"
   ${EndIf}
   Delete "$SMPROGRAMS\${APP_NAME}.lnk"
   Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\uninstall.exe"
+  ; Started as usual, this is a copy of the uninstaller in the temporary folder, and the
+  ; uninstaller that started it may still be ending: its file cannot be removed until it has,
+  ; and without it the folder stays behind.
+  StrCpy $0 0
+  ${Do}
+    Delete "$INSTDIR\uninstall.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+      ${Break}
+    ${EndIf}
+    IntOp $0 $0 + 1
+    ${If} $0 >= 50
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Loop}
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   DeleteRegKey SHCTX "${SETTINGS_KEY}"

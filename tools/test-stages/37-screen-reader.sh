@@ -92,7 +92,10 @@ debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open("$speech", "w", buffering=1)
 PYTHON
 # Orca first, as on a desktop where it is on: it switches accessibility on for what starts next.
-# It refuses to start beside another Orca of the same user, which it is not ours to end.
+# It refuses to start beside another Orca of the same user, which it is not ours to end: a run of
+# this stage beside another (two test commands at once) waits here until the other's Orca ends.
+exec {orca_lock}>>/run/lock/complexcalc-orca.lock
+flock -w 600 "$orca_lock" || fail "another run's Orca did not end within ten minutes"
 orca >"$work/orca.out" 2>&1 &
 orca=$!
 spoken "Screen reader on."
