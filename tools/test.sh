@@ -35,7 +35,7 @@ fi
 lanes=(
   "35-win32"
   "10-sanitizers 25-monkey"
-  "30-windows 39-win32-installer"
+  "30-windows 39-win32-installer 15-soft-extended"
   "20-fuzz 40-install 36-win32-monkey"
   "37-screen-reader 38-wayland 39-run-ctrl-c"
 )
