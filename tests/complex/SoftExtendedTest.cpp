@@ -225,6 +225,13 @@ TEST_F(SoftExtendedTest, IntegerConversionsAgreeWithTheHardware) {
     }
 }
 
+#ifdef _WIN32
+// MinGW's nextafterl steps from -0 to the subnormal of the wrong sign: no reference there.
+constexpr bool kLibraryStepsFromZero = false;
+#else
+constexpr bool kLibraryStepsFromZero = true;
+#endif
+
 TEST_F(SoftExtendedTest, FunctionsAgreeWithTheCLibrary) {
     RandomOperands operands(5);
     for (int i = 0; i < kSamples; ++i) {
@@ -233,14 +240,28 @@ TEST_F(SoftExtendedTest, FunctionsAgreeWithTheCLibrary) {
         const long double u = Hard(a), v = Hard(b);
         EXPECT_SAME_PARTS(fabs(x).Parts(), std::fabs(u), "fabs", a, a);
         EXPECT_SAME_PARTS(copysign(x, y).Parts(), std::copysign(u, v), "copysign", a, b);
-        EXPECT_SAME_PARTS(trunc(x).Parts(), std::trunc(u), "trunc", a, a);
-        EXPECT_SAME_PARTS(nextafter(x, y).Parts(), std::nextafter(u, v), "nextafter", a, b);
+        // The C libraries differ on a signalling NaN in these (glibc quiets it, MinGW's hands it
+        // back as it is), and the core gives them finite numbers only: of a NaN, only that the
+        // result is a NaN.
+        const auto same = [&](const SoftExtended& soft, long double hard, const char* name,
+                              bool nan) {
+            if (nan) {
+                ASSERT_TRUE(isnan(soft) && std::isnan(hard)) << name << " of " << Show(a);
+            } else {
+                EXPECT_SAME_PARTS(soft.Parts(), hard, name, a, b);
+            }
+        };
+        same(trunc(x), std::trunc(u), "trunc", a.IsNan());
+        if (kLibraryStepsFromZero || !a.IsZero()) {
+            same(nextafter(x, y), std::nextafter(u, v), "nextafter", a.IsNan() || b.IsNan());
+        }
         int softExponent = 0, hardExponent = 0;
-        EXPECT_SAME_PARTS(frexp(x, &softExponent).Parts(), std::frexp(u, &hardExponent), "frexp", a,
-                          a);
-        ASSERT_EQ(softExponent, hardExponent) << Show(a);
+        same(frexp(x, &softExponent), std::frexp(u, &hardExponent), "frexp", a.IsNan());
+        if (!a.IsNan()) {
+            ASSERT_EQ(softExponent, hardExponent) << Show(a);
+        }
         const int scale = static_cast<int>(operands.Bits() % 40000) - 20000;
-        EXPECT_SAME_PARTS(ldexp(x, scale).Parts(), std::ldexp(u, scale), "ldexp", a, a);
+        same(ldexp(x, scale), std::ldexp(u, scale), "ldexp", a.IsNan());
         ASSERT_EQ(isnan(x), std::isnan(u)) << Show(a);
         ASSERT_EQ(isinf(x), std::isinf(u)) << Show(a);
         ASSERT_EQ(signbit(x), std::signbit(u)) << Show(a);
