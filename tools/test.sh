@@ -13,7 +13,8 @@
 # - every X server is a new one on a free display, every Wine stage has prefixes, a Wine server
 #   and an X server of its own, and the accessibility and Wayland stages a D-Bus session and a
 #   runtime folder of their own;
-# - 39-run-ctrl-c runs alone, after the lanes (below);
+# - 39-run-ctrl-c has a /tmp and a network namespace of its own, and so X display numbers of its
+#   own, and counts only its own processes;
 # - every package is installed before the first stage, and one install at a time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,21 +38,17 @@ lanes=(
   "10-sanitizers 25-monkey"
   "30-windows 39-win32-installer 15-soft-extended"
   "20-fuzz 40-install 36-win32-monkey"
-  "37-screen-reader 38-wayland"
+  "37-screen-reader 38-wayland 39-run-ctrl-c"
 )
-# Alone, once every lane has ended: its /tmp of its own hides the other X servers' locks, so its
-# X server could take a display number that another stage's holds, and it counts what runs on
-# its display as its own.
-alone=(39-run-ctrl-c)
 # A stage that no lane names runs in a lane of its own; a lane that names no stage is a fault.
 stages=()
 for stage in tools/test-stages/*.sh; do
   [ -e "$stage" ] && stages+=("$(basename "$stage" .sh)")
 done
 for stage in "${stages[@]}"; do
-  [[ " ${lanes[*]} ${alone[*]} " == *" $stage "* ]] || lanes+=("$stage")
+  [[ " ${lanes[*]} " == *" $stage "* ]] || lanes+=("$stage")
 done
-for stage in ${lanes[*]} "${alone[@]}"; do
+for stage in ${lanes[*]}; do
   [ -f "tools/test-stages/$stage.sh" ] || { echo "tools/test.sh names no stage $stage" >&2; exit 1; }
 done
 
@@ -118,7 +115,6 @@ for lane in "${lanes[@]}"; do
   running+=($!)
 done
 for pid in "${running[@]}"; do wait "$pid" || true; done
-run_lane "${alone[*]}"
 
 passed=0
 failed=0

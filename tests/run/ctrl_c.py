@@ -71,11 +71,22 @@ def environment(pid):
     return dict(e.decode(errors="replace").split("=", 1) for e in entries if b"=" in e)
 
 
+def network_namespace(pid):
+    try:
+        return os.readlink(f"/proc/{pid}/ns/net")
+    except OSError:
+        return None
+
+
 def marked(mark, display=None):
     """The processes that carry this try's mark, which everything started by run.sh inherits, or
     name `display`, which a daemon that sheds its environment keeps (D-Bus's X11 autolaunch)."""
     processes = {}
     for pid in filter(str.isdigit, os.listdir("/proc")):
+        # The check runs in a network namespace of its own, whose X displays are its own: a
+        # process of another one on a display of the same number is another's.
+        if network_namespace(pid) != network_namespace("self"):
+            continue
         seen = environment(pid)
         if seen.get(MARK) == mark or (display and seen.get("DISPLAY") == display):
             try:

@@ -2,7 +2,8 @@
 # tools/run.sh without a display, ended with Ctrl+C in its terminal five times in a row: each
 # time it must exit 0, say nothing after its own lines, and leave no process, no file in /tmp and
 # none in ~/.dbus behind (tests/run/ctrl_c.py). The check runs with a /tmp of its own, an empty
-# file system mounted for it alone, so that what it finds there is this run's.
+# file system mounted for it alone, so that what it finds there is this run's, and in a network
+# namespace of its own, whose X display numbers, of sockets in no file system, are its own too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
@@ -18,7 +19,7 @@ quietly "$work/build.log" bash tools/setup.sh complexcalc
 # an X server: the virtual one makes it when missing and, shared by every X server, it is no
 # one's to remove.
 status=0
-unshare --mount --propagation private -- bash -c '
+unshare --mount --net --propagation private -- bash -c '
   set -euo pipefail
   repository=$PWD
   mount -t tmpfs -o mode=1777 tmpfs /tmp
