@@ -67,20 +67,6 @@ constexpr CommandPanel kOperationPanel{
 constexpr CommandPanel kRootPanel{
     {"numAbs3", "numArg3", "numN", "numK"}, "btnRes2", "lbRes2", "lbRes1"};
 
-// The extent of `text` in `font`, measured in the driver's own process.
-SIZE TextExtent(const LOGFONTW& font, std::string_view text) {
-    const std::wstring wide = Widen(text);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT made = CreateFontIndirectW(&font);
-    HGDIOBJ old = SelectObject(dc, made);
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, old);
-    DeleteObject(made);
-    DeleteDC(dc);
-    return size;
-}
-
 // One example of a command: its inputs typed into the panel's fields (an empty one keeps the
 // start text, typed there again where an earlier case of the program changed it), the operation
 // picked where the panel has the list, the button clicked. The line shows the case's line at
@@ -98,7 +84,7 @@ SharedCase CommandCase(const CommandPanel& panel, std::string_view name,
                  .expected = std::string(expected),
                  .atStart = atStart};
     c.run = [&panel, name, &inputs, operation, expected, &typed, &lineFont, then](TProgram& p,
-                                                                                   bool) {
+                                                                                  bool) {
         const int n = static_cast<int>(name.size());
         std::vector<std::string_view> kept;
         for (int i = 0; i < 4; ++i) {
@@ -130,8 +116,8 @@ SharedCase CommandCase(const CommandPanel& panel, std::string_view name,
         // No case of the group presses the other panel's button: its line stays empty, as it
         // was before the press.
         const std::string other = TProgram::Text(p.Control(panel.otherLine));
-        CHECK(other.empty() && other == otherBefore, "%.*s: %s changed %s from \"%s\" to \"%s\"",
-              n, name.data(), panel.button, panel.otherLine, otherBefore.c_str(), other.c_str());
+        CHECK(other.empty() && other == otherBefore, "%.*s: %s changed %s from \"%s\" to \"%s\"", n,
+              name.data(), panel.button, panel.otherLine, otherBefore.c_str(), other.c_str());
         if (then) then(p);
     };
     return c;
@@ -168,12 +154,11 @@ void Roots() {
     LOGFONTW lineFont{};
     std::vector<SharedCase> shared;
     for (const cases::RootCase& c : cases::kRootCases) {
-        shared.push_back(CommandCase(kRootPanel, c.name, c.inputs, std::nullopt, c.line, typed,
-                                     lineFont, [&c](TProgram& p) {
-                                         CheckShows(p, "numN", std::string(c.degreeShown),
-                                                    (std::string(c.name) + ", after the root")
-                                                        .c_str());
-                                     }));
+        shared.push_back(CommandCase(
+            kRootPanel, c.name, c.inputs, std::nullopt, c.line, typed, lineFont, [&c](TProgram& p) {
+                CheckShows(p, "numN", std::string(c.degreeShown),
+                           (std::string(c.name) + ", after the root").c_str());
+            }));
     }
     RunCommandCases(std::move(shared), typed, lineFont, kRootPanel);
 }

@@ -169,19 +169,32 @@ EditSelection SelectionOf(HWND edit) {
     return selection;
 }
 
+SIZE TextExtent(const LOGFONTW& font, std::string_view text) {
+    const std::wstring wide = win32::Widen(text);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT made = CreateFontIndirectW(&font);
+    HGDIOBJ old = SelectObject(dc, made);
+    SIZE size{0, 0};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    DeleteObject(made);
+    DeleteDC(dc);
+    return size;
+}
+
 namespace {
 
 // The case of `cases` to go next in `p`, or cases.end() when none can.
 std::vector<SharedCase>::iterator NextShared(TProgram& p, std::vector<SharedCase>& cases,
                                              bool fresh) {
     if (fresh) {
-        const auto atStart = std::find_if(cases.begin(), cases.end(),
-                                          [](const SharedCase& c) { return c.atStart; });
+        const auto atStart =
+            std::find_if(cases.begin(), cases.end(), [](const SharedCase& c) { return c.atStart; });
         return atStart != cases.end() ? atStart : cases.begin();
     }
     const auto goes = [&](const SharedCase& c) {
-        return !c.atStart && (c.line.empty() || !cases::LineMatches(
-                                                    TProgram::Text(p.Control(c.line)), c.expected));
+        return !c.atStart && (c.line.empty() ||
+                              !cases::LineMatches(TProgram::Text(p.Control(c.line)), c.expected));
     };
     // How many of those left are to show the same line: the most such go first, so that the
     // cases of one line are spread over as few programs as can be.

@@ -62,6 +62,9 @@ int OpenDialogs(const TProgram& p);
 // against the same control at 96 DPI in `at96`.
 void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when);
 
+// The extent of `text` in `font`, measured in the driver's own process.
+SIZE TextExtent(const LOGFONTW& font, std::string_view text);
+
 // A case of a group whose cases take one program after another where they can, since a start
 // costs seconds under Wine. A case that is to show a result line goes only where that line does
 // not already show what the case is to show, so that what the line shows after it is its own.

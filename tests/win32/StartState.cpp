@@ -29,20 +29,6 @@ LOGFONTW MessageFont() {
     return metrics.lfMessageFont;
 }
 
-// The extent of `text` in `font`, measured in the driver's own process.
-SIZE TextExtent(const LOGFONTW& font, std::string_view text) {
-    const std::wstring wide = win32::Widen(text);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HFONT made = CreateFontIndirectW(&font);
-    HGDIOBJ old = SelectObject(dc, made);
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, old);
-    DeleteObject(made);
-    DeleteDC(dc);
-    return size;
-}
-
 void CheckWindow(TProgram& p) {
     const cases::DesignedWindow& designed = cases::kDesignedWindow;
     const std::string caption = TProgram::Text(p.Window());
