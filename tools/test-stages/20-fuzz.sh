@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz. Each target first replays
 # every committed input of fuzz/corpus/<target>/ once (the seeds and every input that ever
-# failed), then explores for COMPLEXCALC_FUZZ_SECONDS (60) seconds with a fresh seed. A
-# failure prints the input as base64 and the command that replays it; a pass prints one line
-# with every target's runs and seed.
+# failed), then explores for COMPLEXCALC_FUZZ_SECONDS (60) seconds with a fresh seed; the
+# targets run side by side. A failure prints the input as base64 and the command that replays
+# it; a pass prints one line with every target's runs and seed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
@@ -40,31 +40,23 @@ report() {
   echo "replay: base64 -d <<<'$encoded' >/tmp/$name-input && build-fuzz/${name}_fuzzer /tmp/$name-input" >&2
 }
 
-status=0
-summaries=()
-for corpus in fuzz/corpus/*/; do
-  name="$(basename "$corpus")"
-  fuzzer="build-fuzz/${name}_fuzzer"
-  log="build-fuzz/$name.log"
+# fuzz_target NAME: replays NAME's committed inputs, then explores; its summary line goes to
+# build-fuzz/NAME.summary, a failure's report to standard error.
+fuzz_target() {
+  local name="$1" fuzzer="build-fuzz/${1}_fuzzer" log="build-fuzz/$1.log" input replayed=0 seed
+  local corpus="fuzz/corpus/$name/"
   # New inputs go to a scratch corpus; the committed ones stay as they are.
-  work="build-fuzz/corpus/$name"
-  artifacts="build-fuzz/artifacts/$name"
-  rm -rf "$artifacts"
+  local work="build-fuzz/corpus/$name" artifacts="build-fuzz/artifacts/$name"
+  rm -rf "$artifacts" "build-fuzz/$name.summary"
   mkdir -p "$work" "$artifacts"
 
-  replayed=0 failed=0
   for input in "$corpus"*; do
     if ! "$fuzzer" "${options[@]}" "$input" >"$log" 2>&1; then
       report "$name" "$input" "$log"
-      failed=1
-      break
+      return 1
     fi
     replayed=$((replayed + 1))
   done
-  if [ "$failed" = 1 ]; then
-    status=1
-    continue
-  fi
 
   seed=$(( $(date +%s%N) / 1000 % 4000000000 + 1 ))
   if ! "$fuzzer" "${options[@]}" -seed="$seed" -max_total_time="$seconds" -print_final_stats=1 \
@@ -76,11 +68,32 @@ for corpus in fuzz/corpus/*/; do
       tail -n 40 "$log" >&2
       echo "${name}_fuzzer failed with seed $seed and left no input ($log)" >&2
     fi
-    status=1
-    continue
+    return 1
   fi
+  local runs
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
-  summaries+=("$name: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed), ${proved[$name]}")
+  echo "$name: $replayed committed inputs replayed, $runs runs in $seconds s (seed $seed)," \
+    "${proved[$name]}" >"build-fuzz/$name.summary"
+}
+
+# The targets explore side by side: the stage takes one target's time, not the sum.
+names=()
+pids=()
+for corpus in fuzz/corpus/*/; do
+  name="$(basename "$corpus")"
+  names+=("$name")
+  fuzz_target "$name" 2>"build-fuzz/$name.report" &
+  pids+=($!)
+done
+status=0
+summaries=()
+for i in "${!names[@]}"; do
+  if wait "${pids[$i]}"; then
+    summaries+=("$(cat "build-fuzz/${names[$i]}.summary")")
+  else
+    cat "build-fuzz/${names[$i]}.report" >&2
+    status=1
+  fi
 done
 [ "$status" -eq 0 ] || fail "a fuzz target failed: its input and the command that replays it are above"
 passed "$(IFS=';'; echo "${summaries[*]}" | sed 's/;/; /g')"
