@@ -10,7 +10,10 @@ source tools/lib/stage-report.sh
 ensure_packages cmake make g++ libgtest-dev libmpfr-dev pkg-config
 
 mkdir -p build-soft
+# Line tables are all a failure's trace needs, at a fraction of the compile time of full
+# debugging information.
 quietly build-soft/configure.log cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCOMPLEXCALC_SOFT_EXTENDED=ON -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF \
   -DCOMPLEXCALC_WERROR=ON
 quietly build-soft/build.log cmake --build build-soft -j"$(build_jobs)"

@@ -25,16 +25,19 @@ if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then
   quietly "$out/googletest.log" cmake --install "$out/googletest"
 fi
 
+# Line tables are all a failure's trace needs, at a fraction of the compile time of full
+# debugging information.
+optimized_with_lines="-O2 -g1 -DNDEBUG"
 # The same tree as on Linux, for Windows: the core, the platform layer, the form and their
 # tests, and the result dump; the native dump comes from a tree of its own.
 quietly "$out/configure.log" cmake -S . -B "$out/tree" --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimized_with_lines" -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest"
 quietly "$out/build.log" cmake --build "$out/tree" -j"$(build_jobs)" \
   --target complex_tests platform_tests form_tests results_dump
 quietly "$out/configure-native.log" cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimized_with_lines" -DCOMPLEXCALC_WINDOW=OFF -DCOMPLEXCALC_BENCH=OFF -DCOMPLEXCALC_TESTS=ON -DCOMPLEXCALC_WERROR=ON
 quietly "$out/build-native.log" cmake --build "$out/native" -j"$(build_jobs)" --target results_dump
 tests=("$out/tree/tests/complex/complex_tests.exe" "$out/tree/tests/platform/platform_tests.exe"
   "$out/tree/tests/form/form_tests.exe")
