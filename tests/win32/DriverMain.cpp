@@ -766,7 +766,7 @@ void AccessibleControls() {
     const std::string typed = ReadAccessible(p.Control("numArg2")).value;
     CHECK(typed == Local("-2.5"), "numArg2 typed into has the value \"%s\"", typed.c_str());
     const cases::DesignedControl& list = Designed("cmbOp");
-    const std::vector<std::string_view> items = DesignedItems(list);
+    const std::vector<std::string_view> items = ItemsOf(list);
     if (!CHECK(items.size() > 2, "cmbOp has %d items", static_cast<int>(items.size()))) return;
     Select(p, 2);
     const AccessibleReading read = ReadAccessible(p.Control("cmbOp"));
