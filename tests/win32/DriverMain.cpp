@@ -706,26 +706,23 @@ void MonitorDpi() {
           TProgram::Text(p.Control("lbRes1")).c_str());
 }
 
-// The role a screen reader announces for each kind of control: a result line is a read-only
-// text, which can be selected.
-long RoleOf(cases::Kind kind) {
-    switch (kind) {
-        case cases::Kind::kLabel:
+// The MSAA constant of a designed role.
+long MsaaRole(cases::Role role) {
+    switch (role) {
+        case cases::Role::kStaticText:
             return ROLE_SYSTEM_STATICTEXT;
-        case cases::Kind::kResultLabel:
-        case cases::Kind::kRealField:
-        case cases::Kind::kIntegerField:
+        case cases::Role::kText:
             return ROLE_SYSTEM_TEXT;
-        case cases::Kind::kList:
+        case cases::Role::kComboBox:
             return ROLE_SYSTEM_COMBOBOX;
-        case cases::Kind::kButton:
+        case cases::Role::kPushButton:
             return ROLE_SYSTEM_PUSHBUTTON;
     }
     return 0;
 }
 
-// What a screen reader reads of every control from outside the program: the designed name and
-// description, the role of its kind, a field's value.
+// What a screen reader reads of every control from outside the program: the designed name,
+// description and role, a field's value.
 void AccessibleControls() {
     TProgram p(program);
     if (!CHECK(p.Started(), "the program showed no window")) return;
@@ -745,8 +742,8 @@ void AccessibleControls() {
               "%.*s is described as \"%s\", not \"%.*s\"", length, n.data(),
               read.description.c_str(), static_cast<int>(c.accessibleDescription.size()),
               c.accessibleDescription.data());
-        CHECK(read.role == RoleOf(c.kind), "%.*s has the role \"%s\", not \"%s\"", length, n.data(),
-              RoleText(read.role).c_str(), RoleText(RoleOf(c.kind)).c_str());
+        CHECK(read.role == MsaaRole(c.role), "%.*s has the role \"%s\", not \"%s\"", length,
+              n.data(), RoleText(read.role).c_str(), RoleText(MsaaRole(c.role)).c_str());
         if (ShowsNumbers(c)) {
             const bool field = IsField(c);
             const std::string expected = field ? StartText(c) : std::string();
