@@ -122,6 +122,16 @@ inline QString FocusedControl() {
     return focused != nullptr ? focused->objectName() : QString();
 }
 
+// A test function's rows, one for each case of a shared table: named as the case, each with
+// its index in the table as the column "index".
+template <typename Case, std::size_t size>
+void AddCaseRows(const Case (&table)[size]) {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < size; ++i) {
+        QTest::newRow(std::string(table[i].name).c_str()) << static_cast<int>(i);
+    }
+}
+
 // Whether a result label's text is a case's line, by the cases' own rule.
 inline bool ShowsCaseLine(const QString& shown, const QString& expected) {
     return cases::LineMatches(shown.toStdString(), expected.toStdString());
