@@ -24,7 +24,7 @@ older_setup="$out/complexcalc-setup-$older_version.exe"
 older_program="$out/tests/win32/complexcalc_older.exe"
 quietly "$out/installer-older.log" makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION=$older_version \
   "-DPUBLISHER=The complexcalc developers" "-DPROGRAM=$older_program" -DLICENSE="$PWD/LICENSE" \
-  -DICON="$PWD/window/resources/mainicon.ico" "-DOUTPUT=$older_setup" packaging/windows/complexcalc.nsi
+  -DICON="$PWD/resources/mainicon.ico" "-DOUTPUT=$older_setup" packaging/windows/complexcalc.nsi
 
 if ! start_wine_session; then
   cat "$work/wineboot.log" 2>/dev/null || true

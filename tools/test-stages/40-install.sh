@@ -69,7 +69,7 @@ unset QT_QPA_PLATFORM
 "$prefix/bin/complexcalc" >"$work/program.log" 2>&1 &
 program=$!
 "$work/xwindow" wait "$title" 20 || fail "the installed program showed no window"
-"$work/xwindow" icon "$title" window/resources/mainicon.netwm ||
+"$work/xwindow" icon "$title" resources/mainicon.netwm ||
   fail "the window's icon property is not the icon in every size"
 "$work/xwindow" close "$title" || fail "could not ask the window to close"
 status=0
