@@ -5,9 +5,8 @@
 // The designed window, written out once more as test data, apart from the code that builds it:
 // every control in the order it is made, its kind, place, size, caption or items, font height,
 // range and start value, tab stop, and the name, description and role a screen reader is
-// given. The
-// layout tests of every layer read this table: a change of a caption or a place is made in the
-// layout and here.
+// given. The layout tests of every layer read this table, through LayoutQueries.h: a change of
+// a caption or a place is made in the layout and here.
 namespace complexcalc::cases {
 
 enum class Kind { kLabel, kResultLabel, kRealField, kIntegerField, kList, kButton };
