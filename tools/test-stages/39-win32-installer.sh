@@ -7,6 +7,12 @@
 # program is asked to be closed, and the last page starts the program through the shell.
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows (exit code 77, "skipped" in the
 # summary).
+# Over a running calculator or a held file every file, the shortcut and the registered version
+# stay as they were, and once it is closed the new version installs. On the pages every text
+# quotes the name whole; Cancel asks first (No goes back, Yes leaves nothing installed); a
+# running calculator is asked to be closed before any page and again before the files are
+# written or removed (Cancel changes nothing, Retry goes on to the end). The registry is read
+# with Wine's reg; a key that could not be read counts as neither absent nor as it was.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
