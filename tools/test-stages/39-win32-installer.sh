@@ -13,6 +13,7 @@
 # running calculator is asked to be closed before any page and again before the files are
 # written or removed (Cancel changes nothing, Retry goes on to the end). The registry is read
 # with Wine's reg; a key that could not be read counts as neither absent nor as it was.
+# The last page starts the calculator through the shell, not as the installer's child.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
