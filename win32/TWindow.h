@@ -72,10 +72,15 @@ class TWindow {
     // Return or Enter: true when a control of a panel had the focus and took it.
     bool OnReturn(const MSG& message);
 
+    // The members go in the reverse of this order, and only after ~TWindow has destroyed the
+    // window and every control with it: while the controls go, their subclass procedures still
+    // run on whole objects, which reach the model and the fonts; afterwards each subclass object
+    // only hands its procedure back to a control that is gone.
     platform::RegionalSettings& settings_;
     // Before the fields, which refer to it up to their end.
     form::WindowModel model_;
     TScale scale_;
+    // Before the controls, which show its fonts until they are destroyed.
     std::unique_ptr<TFonts> fonts_;
     HWND window_ = nullptr;
     HFONT fieldFont_ = nullptr;
@@ -86,6 +91,9 @@ class TWindow {
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
     std::unique_ptr<TOperationList> list_;
     std::size_t listRow_ = 0;
+    // After the fields, the lines and the list: it subclasses their controls over their own
+    // subclasses, so it must go first wherever a control outlives them, or a procedure handed
+    // back under it would cut it off.
     std::vector<std::unique_ptr<TControlAccessibility>> accessibility_;  // by row
     std::vector<std::unique_ptr<TLiveRegion>> liveRegions_;  // by row; the result lines only
 };

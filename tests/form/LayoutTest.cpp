@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/cases/LayoutCases.h"
+#include "tests/cases/LayoutQueries.h"
 
 namespace complexcalc::form {
 namespace {
@@ -60,16 +61,9 @@ TEST(LayoutTest, TabStopsAreTheOperatedControlsNumberedWithoutGaps) {
 }
 
 TEST(LayoutTest, TabOrderRunsThroughTheUpperPanelFirstModuliBeforeArguments) {
-    std::vector<std::pair<int, std::string_view>> designed;
-    for (const cases::DesignedControl& c : cases::kDesignedControls) {
-        if (c.tabOrder != cases::kNoTab) designed.emplace_back(c.tabOrder, c.name);
-    }
-    std::sort(designed.begin(), designed.end());
-    std::vector<std::string_view> expected;
-    for (const auto& [order, name] : designed) expected.push_back(name);
     std::vector<std::string_view> names;
     for (std::size_t row : TabOrder()) names.push_back(kControls[row].name);
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, cases::DesignedTabOrder());
 }
 
 ControlKind KindOf(cases::Kind kind) {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "tests/cases/LayoutCases.h"
+#include "tests/cases/LayoutQueries.h"
 
-// The window as designed, read from the layout's test data (tests/cases/LayoutCases.h), never
-// from the layout table that builds it: the driver's expected places, texts, fonts and orders.
+// The window as designed, read from the layout's test data through tests/cases/LayoutQueries.h:
+// the driver's expected places, texts, fonts and orders, in this run's separator.
 namespace complexcalc::win32test {
 
 namespace cases = complexcalc::cases;
@@ -15,16 +16,11 @@ namespace cases = complexcalc::cases;
 // The designed control `name`; a failed check and a control of no kind's when there is none.
 const cases::DesignedControl& Designed(std::string_view name);
 
-bool IsField(const cases::DesignedControl& control);
-// A caption or a result line: a control that sizes itself to its text.
-bool IsLabel(const cases::DesignedControl& control);
-// A field or a result line, whose texts the program writes.
-bool ShowsNumbers(const cases::DesignedControl& control);
-
-// The controls that take the focus, in their tab order.
-std::vector<std::string_view> DesignedTabOrder();
-// A list's items: its caption split at the blanks.
-std::vector<std::string_view> DesignedItems(const cases::DesignedControl& list);
+using cases::DesignedTabOrder;
+using cases::IsField;
+using cases::IsLabel;
+using cases::ItemsOf;
+using cases::ShowsNumbers;
 
 // The result line that the button of `control`'s panel writes, the panel known by the
 // control's description; empty for a control of no panel.

@@ -1,8 +1,46 @@
 #pragma once
 
-// The driver's groups of checks that live in files of their own; DriverMain.cpp runs them by
-// name with the rest.
+// The driver's groups of checks, each in a file of its own subject; DriverMain.cpp runs them
+// by name.
 namespace complexcalc::win32test {
+
+// The examples of the operations in this run's separator, and of the roots (Commands.cpp).
+void Operations();
+void Roots();
+// The rows of the field table in this run's separators (FieldCases.cpp).
+void FieldCases();
+// Alt, a value read through a command, pastes of several lines and beyond a field's length.
+void FieldRules();
+// The tab order round the window; Return and Space on the buttons.
+void Keyboard();
+// The error dialog's texts and buttons; OK, Cancel, Escape and its close button.
+void ErrorDialog();
+// Settings, a DPI change and presses that arrive while the error dialog is open.
+void EventsDuringErrorDialog();
+// The user's decimal separator changed while the program runs (SeparatorChange.cpp).
+void SeparatorChange();
+// A settings broadcast while the user types.
+void SettingsChangeWhileTyping();
+// The focus at start, back from another window, and after the error dialog.
+void Focus();
+// The version resource's strings.
+void FileProperties();
+// The window without the DPI functions of Windows 10 1607 (Dpi.cpp).
+void OlderWindows();
+// The window moved to a monitor of 144 DPI.
+void DpiChange();
+// The window opened on a monitor of 144 DPI.
+void MonitorDpi();
+// Ctrl+C on a button and after a drag, and the result line's menu.
+void Copying();
+// A value too wide for its field: the ellipsis and the tooltip.
+void CutText();
+// What a screen reader reads through MSAA, and the live region's events.
+void ScreenReader();
+// Each hostile regional setting set inside the program's process.
+void HostileSeparators();
+// A clipboard held by another program, without text, or of 100 MB.
+void HostileClipboards();
 
 // The window as it opens against the layout's test data: every control's place, size, caption,
 // font and start text, each field's range and step.

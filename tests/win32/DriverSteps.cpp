@@ -109,6 +109,12 @@ int OpenDialogs(const TProgram& p) {
         TopLevelWindows({.process = p.ProcessId(), .className = L"#32770"}).size());
 }
 
+void AnnounceSettingsChange() {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 3000, &result);
+}
+
 // a / b with b's modulus 0; the dialog that opens, or nullptr.
 HWND DivideByZero(TProgram& p, const wchar_t* dividend) {
     p.TypeInto("numAbs1", dividend);

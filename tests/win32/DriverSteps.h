@@ -58,6 +58,8 @@ HWND WaitForMenu(TProgram& p);
 std::vector<std::string> OpenMenuItems(TProgram& p);
 // The number of error dialogs open in the program.
 int OpenDialogs(const TProgram& p);
+// A change of the regional settings announced as Windows announces it.
+void AnnounceSettingsChange();
 // Every control of `p` at its designed place scaled to `dpi`, and every font grown with it
 // against the same control at 96 DPI in `at96`.
 void CheckPlacedAt(TProgram& p, TProgram& at96, int dpi, const char* when);

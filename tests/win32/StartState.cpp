@@ -103,7 +103,7 @@ void CheckStartText(TProgram& p, const cases::DesignedControl& c) {
     if (IsField(c)) {
         CheckShows(p, c.name, StartText(c), "at start");
     } else if (c.kind == cases::Kind::kList) {
-        const std::vector<std::string_view> items = DesignedItems(c);
+        const std::vector<std::string_view> items = ItemsOf(c);
         const auto count = static_cast<std::size_t>(SendMessageW(control, CB_GETCOUNT, 0, 0));
         CHECK(count == items.size(), "%.*s has %d items, not %d", n, c.name.data(),
               static_cast<int>(count), static_cast<int>(items.size()));

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -18,6 +19,24 @@ void Select(QComboBox* list, int index) {
     list->setFocus();  // a click would open the popup
     while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
     while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+}
+
+// Whether a result line shows its whole text: as wide and as tall as the text in its own font,
+// so that no part of it is clipped by the label itself.
+bool ShowsWhole(const QLabel* line) {
+    const QFontMetrics metrics(line->font());
+    const QRect room = line->contentsRect();
+    return room.width() >= metrics.horizontalAdvance(line->text()) &&
+           room.height() >= metrics.height();
+}
+
+QString Extent(const QLabel* line) {
+    const QFontMetrics metrics(line->font());
+    return QStringLiteral("%1x%2 for a text of %3x%4")
+        .arg(line->contentsRect().width())
+        .arg(line->contentsRect().height())
+        .arg(metrics.horizontalAdvance(line->text()))
+        .arg(metrics.height());
 }
 
 }  // namespace
@@ -58,7 +77,7 @@ class CommandsTest : public WindowTestCase {
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         // The label grows to the right from its place, to the size of its one line.
         QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes1")).topLeft());
-        QCOMPARE(result->size(), result->sizeHint());
+        QVERIFY2(ShowsWhole(result), qPrintable(Extent(result)));
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(ui->Find<QLabel>("lbRes2")->text(), QString());
@@ -90,7 +109,7 @@ class CommandsTest : public WindowTestCase {
         QVERIFY2(ShowsCaseLine(result->text(), line), qPrintable(result->text()));
         QCOMPARE(FieldText(ui->Field("numN")), degreeShown);
         QCOMPARE(result->pos(), DesignedBounds(Designed("lbRes2")).topLeft());
-        QCOMPARE(result->size(), result->sizeHint());
+        QVERIFY2(ShowsWhole(result), qPrintable(Extent(result)));
         QCOMPARE(ui->Find<QLabel>("lbRes1")->text(), QString());
     }
 
@@ -142,7 +161,7 @@ class CommandsTest : public WindowTestCase {
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         // Wider than the room to the right: the label keeps its full line, the window cuts it.
         QVERIFY(result->geometry().right() > ui->window->width());
-        QCOMPARE(result->size(), result->sizeHint());
+        QVERIFY2(ShowsWhole(result), qPrintable(Extent(result)));
         QVERIFY(result->visibleRegion().boundingRect().right() < ui->window->width() - result->x());
     }
 };

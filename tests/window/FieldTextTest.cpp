@@ -175,20 +175,23 @@ class FieldTextTest : public WindowTestCase {
     }
 
     // Measures, per field, the widest of its value texts that shows whole, and holds the
-    // field's own judgement of that (its tooltip) to the pixels.
+    // field's own judgement of that (its tooltip) to the pixels. Every value of up to seven
+    // characters shows whole, a longer one does not.
     void widestWholeText_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("texts");  // growing
+        QTest::addColumn<QString>("expected");
         const QStringList moduli = {"0.000",     "99.999",     "888.888",    "9999.999",
                                     "99999.999", "999999.999", "1000000.000"};
-        QTest::newRow("numAbs1") << "numAbs1" << moduli;
-        QTest::newRow("numArg1") << "numArg1" << QStringList{"0.000", "-3.150"};
-        QTest::newRow("numN") << "numN" << QStringList{"99", "8888", "88888", "100000"};
+        QTest::newRow("numAbs1") << "numAbs1" << moduli << "888.888";
+        QTest::newRow("numArg1") << "numArg1" << QStringList{"0.000", "-3.150"} << "-3.150";
+        QTest::newRow("numN") << "numN" << QStringList{"99", "8888", "88888", "100000"} << "100000";
     }
 
     void widestWholeText() {
         QFETCH(QString, field);
         QFETCH(QStringList, texts);
+        QFETCH(QString, expected);
         TNumberField* f = ui->Field(field.toLatin1().constData());
         TFieldEdit* edit = EditOf(f);
         QString widest;
@@ -203,7 +206,7 @@ class FieldTextTest : public WindowTestCase {
         qInfo("%s: widest whole text \"%s\" of a %d-pixel text area (%s)", qPrintable(field),
               qPrintable(widest), edit->TextArea().width(),
               qPrintable(QFontInfo(edit->font()).family()));
-        QVERIFY(!widest.isEmpty());
+        QCOMPARE(widest, expected);
     }
 
     // fonts-urw-base35 ships Nimbus Sans Narrow as OpenType beside Type 1: the digits come from

@@ -32,12 +32,7 @@ class FocusEntryTest : public WindowTestCase {
 
   private slots:
 
-    void entryCases_data() {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < std::size(cases::kEntryCases); ++i) {
-            QTest::newRow(std::string(cases::kEntryCases[i].name).c_str()) << int(i);
-        }
-    }
+    void entryCases_data() { AddCaseRows(cases::kEntryCases); }
 
     void entryCases() {
         QFETCH(int, index);

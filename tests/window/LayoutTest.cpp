@@ -32,14 +32,6 @@ QString ClassOf(cases::Kind kind) {
     return QStringLiteral("QPushButton");
 }
 
-// Every designed control as a row of its own, by its index in the designed table.
-void AddControlRows() {
-    QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < std::size(cases::kDesignedControls); ++i) {
-        QTest::newRow(qPrintable(Text(cases::kDesignedControls[i].name))) << int(i);
-    }
-}
-
 }  // namespace
 
 // The built window against the layout's test data.
@@ -81,7 +73,7 @@ class LayoutTest : public WindowTestCase {
         QCOMPARE(created, designed);
     }
 
-    void controls_data() { AddControlRows(); }
+    void controls_data() { AddCaseRows(cases::kDesignedControls); }
 
     void controls() {
         QFETCH(int, index);
@@ -114,7 +106,7 @@ class LayoutTest : public WindowTestCase {
 
     // The window's font and each control's: a designed height of its own, or the window's.
     void fonts_data() {
-        AddControlRows();
+        AddCaseRows(cases::kDesignedControls);
         QTest::newRow("Window") << -1;
     }
 

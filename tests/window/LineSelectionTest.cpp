@@ -42,12 +42,7 @@ class LineSelectionTest : public WindowTestCase {
 
   private slots:
 
-    void lineSelectionCases_data() {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < std::size(cases::kLineSelectionCases); ++i) {
-            QTest::newRow(std::string(cases::kLineSelectionCases[i].name).c_str()) << int(i);
-        }
-    }
+    void lineSelectionCases_data() { AddCaseRows(cases::kLineSelectionCases); }
 
     void lineSelectionCases() {
         QFETCH(int, index);

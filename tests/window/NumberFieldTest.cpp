@@ -3,6 +3,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -31,6 +32,23 @@ void ClickArrow(TNumberField* field, QStyle::SubControl arrow) {
     const QRect rect = field->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, field);
     QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, rect.center());
 }
+
+// The C library's locale set for a scope, and the one before put back at its end, also when a
+// failed check returns early: a comma locale left set would change the tests after it.
+class ScopedCLocale {
+  public:
+    explicit ScopedCLocale(const char* name)
+        : before(std::setlocale(LC_ALL, nullptr)), set(std::setlocale(LC_ALL, name) != nullptr) {}
+    ~ScopedCLocale() { std::setlocale(LC_ALL, before.c_str()); }
+    ScopedCLocale(const ScopedCLocale&) = delete;
+    ScopedCLocale& operator=(const ScopedCLocale&) = delete;
+
+    bool IsSet() const { return set; }
+
+  private:
+    std::string before;
+    bool set;
+};
 
 }  // namespace
 
@@ -149,14 +167,14 @@ class NumberFieldTest : public WindowTestCase {
     void textNotFromCLocale() {
         // Qt has set the C library's locale from the environment; a comma locale there must
         // change nothing that the fields show or read.
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) QSKIP("de_DE.UTF-8 is not installed");
+        const ScopedCLocale comma("de_DE.UTF-8");
+        if (!comma.IsSet()) QSKIP("de_DE.UTF-8 is not installed");
         ui = std::make_unique<WindowUnderTest>(Separators("."));
         TNumberField* f = ui->Field("numAbs1");
         TypeInto(f, QStringLiteral("1.5"));
         QCOMPARE(f->Value(), 1.5);
         QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
         QCOMPARE(FieldText(f), QStringLiteral("1.500"));
-        std::setlocale(LC_ALL, "C");
     }
 };
 

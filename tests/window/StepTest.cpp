@@ -46,12 +46,7 @@ class StepTest : public WindowTestCase {
 
   private slots:
 
-    void stepCases_data() {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < std::size(cases::kStepCases); ++i) {
-            QTest::newRow(std::string(cases::kStepCases[i].name).c_str()) << int(i);
-        }
-    }
+    void stepCases_data() { AddCaseRows(cases::kStepCases); }
 
     void stepCases() {
         QFETCH(int, index);
@@ -75,12 +70,7 @@ class StepTest : public WindowTestCase {
         QCOMPARE(FocusedControl(), focusedName);
     }
 
-    void listWheelCases_data() {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < std::size(cases::kListWheelCases); ++i) {
-            QTest::newRow(std::string(cases::kListWheelCases[i].name).c_str()) << int(i);
-        }
-    }
+    void listWheelCases_data() { AddCaseRows(cases::kListWheelCases); }
 
     void listWheelCases() {
         QFETCH(int, index);

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "form/StartUp.h"
 #include "platform/RegionalSettings.h"
 #include "tests/cases/LayoutCases.h"
+#include "tests/cases/LayoutQueries.h"
 #include "tests/cases/LineMatches.h"
 #include "window/TNumberField.h"
 #include "window/TWindow.h"
@@ -119,50 +122,54 @@ inline QString FocusedControl() {
     return focused != nullptr ? focused->objectName() : QString();
 }
 
+// A test function's rows, one for each case of a shared table: named as the case, each with
+// its index in the table as the column "index".
+template <typename Case, std::size_t size>
+void AddCaseRows(const Case (&table)[size]) {
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < size; ++i) {
+        QTest::newRow(std::string(table[i].name).c_str()) << static_cast<int>(i);
+    }
+}
+
 // Whether a result label's text is a case's line, by the cases' own rule.
 inline bool ShowsCaseLine(const QString& shown, const QString& expected) {
     return cases::LineMatches(shown.toStdString(), expected.toStdString());
 }
 
-// The window as designed, read from the layout's test data (tests/cases/LayoutCases.h), never
-// from the layout table that builds it.
+// The window as designed, read from the layout's test data through tests/cases/LayoutQueries.h.
+using cases::IsField;
 
 // The designed control `name`.
 inline const cases::DesignedControl& Designed(std::string_view name) {
-    for (const cases::DesignedControl& control : cases::kDesignedControls) {
-        if (control.name == name) return control;
-    }
-    qFatal("no designed control %s", qPrintable(Text(name)));
-}
-
-inline bool IsField(const cases::DesignedControl& control) {
-    return control.kind == cases::Kind::kRealField || control.kind == cases::Kind::kIntegerField;
+    const cases::DesignedControl* control = cases::FindDesigned(name);
+    if (control == nullptr) qFatal("no designed control %s", qPrintable(Text(name)));
+    return *control;
 }
 
 inline QRect DesignedBounds(const cases::DesignedControl& control) {
     return QRect(control.left, control.top, control.width, control.height);
 }
 
-// A list's items: its caption split at the blanks.
+inline QStringList Texts(const std::vector<std::string_view>& names) {
+    QStringList texts;
+    for (const std::string_view name : names) texts << Text(name);
+    return texts;
+}
+
+// A list's items.
 inline QStringList DesignedItems(const cases::DesignedControl& list) {
-    return Text(list.caption).split(u' ');
+    return Texts(cases::ItemsOf(list));
 }
 
 // The controls that take the focus, in their tab order.
 inline QStringList DesignedTabOrder() {
-    std::vector<std::pair<int, std::string_view>> stops;
-    for (const cases::DesignedControl& control : cases::kDesignedControls) {
-        if (control.tabOrder != cases::kNoTab) stops.emplace_back(control.tabOrder, control.name);
-    }
-    std::sort(stops.begin(), stops.end());
-    QStringList order;
-    for (const auto& stop : stops) order << Text(stop.second);
-    return order;
+    return Texts(cases::DesignedTabOrder());
 }
 
-// What a field shows at start: its start value with its decimals, in the separator given.
+// What a field shows at start, in the separator given.
 inline QString DesignedStartText(const cases::DesignedControl& field, const QString& decimal) {
-    return QString::number(field.range.initial, 'f', field.range.decimals).replace(u'.', decimal);
+    return Text(cases::DesignedStartText(field, decimal.toStdString()));
 }
 
 }  // namespace complexcalc::window::testing

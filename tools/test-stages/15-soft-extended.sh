@@ -2,6 +2,7 @@
 # Builds the core, the platform layer, the form and their tests a second time with the
 # software extended type (COMPLEXCALC_SOFT_EXTENDED=ON) in build-soft and runs them: every
 # digit the tests expect comes out of the arithmetic that other processors get.
+# The MPFR references are among the tests it runs again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

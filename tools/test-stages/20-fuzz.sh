@@ -4,6 +4,9 @@
 # failed), then explores for COMPLEXCALC_FUZZ_SECONDS (60) seconds with a fresh seed; the
 # targets run side by side. A failure prints the input as base64 and the command that replays
 # it; a pass prints one line with every target's runs and seed.
+# The targets take the field text, FloatToStr and the operations: every text is compared digit
+# for digit with an MPFR reading of the digit procedure, every result with an MPFR reading of
+# the formulas.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

@@ -8,6 +8,9 @@
 # wheel notch, Return's press, and every line or error dialog as the MPFR reading allows. A
 # failure prints its seed and the command that replays it; "--seed N" runs that seed alone (an
 # odd one in the comma locale). A pass prints one line.
+# The events: typing, pastes, keys, Return held, the wheel, the arrows, clicks anywhere, both
+# buttons with the error dialog answered, settings and separator changes. The record is of the
+# one format that 36-win32-monkey writes too (tests/monkey/MonkeyRecord.h).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

@@ -6,6 +6,7 @@
 # same on both systems.
 # A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it instead
 # (exit code 77, which tools/test.sh shows as "skipped").
+# COMPLEXCALC_SKIP_WINDOWS=1 skips 35-win32, 36-win32-monkey and 39-win32-installer as well.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh

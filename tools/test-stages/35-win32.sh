@@ -5,6 +5,19 @@
 # has a stage of its own, 39-win32-installer.
 # A machine where Wine cannot run fails this stage; COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it
 # skips 30-windows (exit code 77, "skipped" in the summary).
+# The driver's groups (tests/win32/DriverGroups.h): the start state, both commands, the field
+# rules, the keyboard, the error dialog, a separator changed at run time, hostile regional
+# settings set inside its process, a clipboard held open by another program, without text or
+# of 100 MB with the program's peak memory, events that arrive while the error dialog is open,
+# a monitor of another DPI and a window wider than the screen at 192 DPI, what a field selects
+# as the focus comes in, Return and Enter pressed and held, the page keys and the wheel,
+# double-clicks in the result lines, a 17-pixel message font before the start and while it
+# runs (every control at its scaled place with its text whole, no two overlapping, the error
+# dialog grown too), the fields' digits centred at 96, 144 and 192 DPI read from the screen,
+# the ellipsis over a cut value read from the field's pixels, what a screen reader reads
+# through MSAA from outside the program, and the live-region event of each new result line.
+# Both locales run at the same time, each in a Wine prefix and on an X server of its own; a
+# locale's run counts only with the driver's closing line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh

@@ -7,6 +7,13 @@
 # and the MPFR reading of every press. A fixed seed runs in a full-stop locale, a fresh one
 # in a comma locale; "--seed N" runs that seed alone (an odd one in the comma locale).
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows and 35-win32.
+# Its input takes in surrogate pairs and control characters, pastes at the length limit and past
+# it, the page keys, and the list by keyboard, mouse and wheel; after every event the program
+# must have taken its input and answer within ten seconds. The record is of 25-monkey's format
+# and checked by the same monkey_record_check: every typed character and paste as the field
+# rules say, every field canonical after losing the focus, every step as the MPFR reading of the
+# step, every line or error dialog as the MPFR reading allows. A failure prints its seed and
+# events.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh

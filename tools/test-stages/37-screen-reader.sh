@@ -5,6 +5,7 @@
 # current item) and the buttons as the focus reaches them, each new result line after a press
 # with the focus on the button, the same line again after a second press, and the error
 # dialog's text. Nothing is heard: speech goes to the log only.
+# The list is spoken by its caption with its current item ("Операция combo box.", "+").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

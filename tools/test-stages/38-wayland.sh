@@ -6,6 +6,8 @@
 # that is not there it falls back to Wayland; with an X server (Xvfb) and a Wayland display both
 # it runs on X11, its client area at its designed place, unless the user's QT_QPA_PLATFORM says
 # wayland; under Weston's own Xwayland on X11 too.
+# The native Wayland window is seen in Weston's protocol log; on X11 its client area is at
+# 270,366; under Weston's Xwayland it is placed by Weston.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

@@ -4,6 +4,7 @@
 # none in ~/.dbus behind (tests/run/ctrl_c.py). The check runs with a /tmp of its own, an empty
 # file system mounted for it alone, so that what it finds there is this run's, and in a network
 # namespace of its own, whose X display numbers, of sockets in no file system, are its own too.
+# While it runs, the calculator has a runtime folder of mode 0700 and a session bus there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh

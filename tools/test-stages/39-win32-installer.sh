@@ -7,6 +7,13 @@
 # program is asked to be closed, and the last page starts the program through the shell.
 # COMPLEXCALC_SKIP_WINDOWS=1 skips it, as it skips 30-windows (exit code 77, "skipped" in the
 # summary).
+# Over a running calculator or a held file every file, the shortcut and the registered version
+# stay as they were, and once it is closed the new version installs. On the pages every text
+# quotes the name whole; Cancel asks first (No goes back, Yes leaves nothing installed); a
+# running calculator is asked to be closed before any page and again before the files are
+# written or removed (Cancel changes nothing, Retry goes on to the end). The registry is read
+# with Wine's reg; a key that could not be read counts as neither absent nor as it was.
+# The last page starts the calculator through the shell, not as the installer's child.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
@@ -24,7 +31,7 @@ older_setup="$out/complexcalc-setup-$older_version.exe"
 older_program="$out/tests/win32/complexcalc_older.exe"
 quietly "$out/installer-older.log" makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION=$older_version \
   "-DPUBLISHER=The complexcalc developers" "-DPROGRAM=$older_program" -DLICENSE="$PWD/LICENSE" \
-  -DICON="$PWD/window/resources/mainicon.ico" "-DOUTPUT=$older_setup" packaging/windows/complexcalc.nsi
+  -DICON="$PWD/resources/mainicon.ico" "-DOUTPUT=$older_setup" packaging/windows/complexcalc.nsi
 
 if ! start_wine_session; then
   cat "$work/wineboot.log" 2>/dev/null || true

@@ -3,6 +3,10 @@
 # icon size, a start of the installed program under Xvfb, and the hardened Debian package, which
 # lintian must pass without a single tag. Builds its own tree (build-deb, by tools/build-deb.sh),
 # so it runs alone; the install tree comes from the same build as the package.
+# The install tree is put into a temporary prefix: the desktop entry, the metainfo, the icons
+# and the manual page are validated, and the installed program is started and closed. The
+# .deb is checked for its contents, Qt's Wayland plugin recommended, the hardening, no RUNPATH
+# or RPATH in the program, and lintian's pedantic tags too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
@@ -69,7 +73,7 @@ unset QT_QPA_PLATFORM
 "$prefix/bin/complexcalc" >"$work/program.log" 2>&1 &
 program=$!
 "$work/xwindow" wait "$title" 20 || fail "the installed program showed no window"
-"$work/xwindow" icon "$title" window/resources/mainicon.netwm ||
+"$work/xwindow" icon "$title" resources/mainicon.netwm ||
   fail "the window's icon property is not the icon in every size"
 "$work/xwindow" close "$title" || fail "could not ask the window to close"
 status=0
