@@ -27,15 +27,14 @@ done
 check_imports "$out/complexcalc.exe"
 ensure_locales de_DE ru_RU || fail "no comma locales to run the tests in"
 
-# The driver, the longest part, runs beside the console tests; both add to one count.
+# The driver, the longest part, runs in a session of its own beside the console tests; both add
+# to one count. A stage that fails early still waits for it, whose Wine and X server end with it.
 wine_tally=$(mktemp)
 export wine_tally
+start_console_session
+trap 'stop_wine_session; wait "$driver_run" || true; rm -f "$wine_tally" "$out"/summary-i686 "$out"/evidence-i686' EXIT
 drive_in_session C.UTF-8 . >"$out/summary-i686" 2>"$out/evidence-i686" &
 driver_run=$!
-
-start_console_session
-# A stage that fails early still waits for the driver, whose Wine and X server end with it.
-trap 'stop_wine_session; wait "$driver_run" || true; rm -f "$wine_tally" "$out"/summary-i686 "$out"/evidence-i686' EXIT
 status=0
 passes=()
 run_core_tests "$core" || status=1
