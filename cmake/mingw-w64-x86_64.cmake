@@ -1,17 +1,5 @@
-# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads, as GoogleTest
-# needs std::thread); its long double is the x87 80-bit format as on Linux.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Static runtime: the test programs run under Wine without any MinGW DLL beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64; its long double is the x87 80-bit
+# format as on Linux.
+set(mingw_processor x86_64)
+set(mingw_triplet x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

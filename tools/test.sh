@@ -9,7 +9,8 @@
 # many lanes at once as there are cores (one on two cores). Why the lanes may overlap:
 # - each stage builds in a tree of its own or locks the tree it shares (tools/lib/trees.sh:
 #   build/ for 36 and the stages that start the Linux program, build-windows/ for the Windows
-#   stages), and 10 and 25, which share build-asan, are one lane;
+#   stages; 31 alone builds build-mingw-i686/ and build-windows-i686/), and 10 and 25, which
+#   share build-asan, are one lane;
 # - every X server is a new one on a free display, every Wine stage has prefixes, a Wine server
 #   and an X server of its own, and the accessibility and Wayland stages a D-Bus session and a
 #   runtime folder of their own;
@@ -31,10 +32,11 @@ if [ "$slots" -gt 1 ]; then
   export COMPLEXCALC_JOBS=$((2 * cores / slots))
 fi
 
-# The longest lane first: the Windows driver sets the run's length; the others about as long as
-# each other on eight cores.
+# The longest lanes first: the Windows driver sets the run's length, the 32-bit one's is next;
+# the others about as long as each other on eight cores.
 lanes=(
   "35-win32"
+  "31-win32-i686"
   "10-sanitizers 25-monkey"
   "30-windows 39-win32-installer 15-soft-extended"
   "20-fuzz 40-install 36-win32-monkey"

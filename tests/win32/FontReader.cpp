@@ -8,6 +8,26 @@
 
 using namespace complexcalc::win32test;
 
+namespace {
+
+// The font of one control into the next entry of the block.
+BOOL CALLBACK ReadFont(HWND child, LPARAM parameter) {
+    auto* b = reinterpret_cast<FontBlock*>(parameter);
+    if (b->count == FontBlock::kMaxControls) return FALSE;
+    // Answered by the window's own thread, which owns the controls.
+    DWORD_PTR font = 0;
+    SendMessageTimeoutW(child, WM_GETFONT, 0, 0, SMTO_BLOCK, 2000, &font);
+    FontBlock::Entry& entry = b->entries[b->count++];
+    entry.window = reinterpret_cast<UINT64>(child);
+    if (font == 0 ||
+        GetObjectW(reinterpret_cast<HFONT>(font), sizeof entry.font, &entry.font) == 0) {
+        entry.font = LOGFONTW{};
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     HANDLE mapping =
@@ -18,23 +38,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     HWND window = OwnCalculatorWindow();
     if (block != nullptr && window != nullptr) {
         block->count = 0;
-        EnumChildWindows(
-            window,
-            [](HWND child, LPARAM parameter) -> BOOL {
-                auto* b = reinterpret_cast<FontBlock*>(parameter);
-                if (b->count == FontBlock::kMaxControls) return FALSE;
-                // Answered by the window's own thread, which owns the controls.
-                DWORD_PTR font = 0;
-                SendMessageTimeoutW(child, WM_GETFONT, 0, 0, SMTO_BLOCK, 2000, &font);
-                FontBlock::Entry& entry = b->entries[b->count++];
-                entry.window = reinterpret_cast<UINT64>(child);
-                if (font == 0 || GetObjectW(reinterpret_cast<HFONT>(font), sizeof entry.font,
-                                            &entry.font) == 0) {
-                    entry.font = LOGFONTW{};
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(block));
+        EnumChildWindows(window, ReadFont, reinterpret_cast<LPARAM>(block));
         InterlockedExchange(&block->done, 1);
     }
     if (block != nullptr) UnmapViewOfFile(block);

@@ -44,8 +44,13 @@ std::vector<ULONG_PTR> CodeOnStack(HANDLE thread, ULONG_PTR stackBase, std::size
     context.ContextFlags = CONTEXT_CONTROL;
     if (GetThreadContext(thread, &context) && code.begin != 0) {
         const auto in = [&](ULONG_PTR a) { return a >= code.begin && a < code.end; };
-        if (in(context.Rip)) found.push_back(context.Rip + code.rebase);
-        for (auto* slot = reinterpret_cast<const ULONG_PTR*>(context.Rsp);
+#ifdef _WIN64
+        const ULONG_PTR instruction = context.Rip, stack = context.Rsp;
+#else
+        const ULONG_PTR instruction = context.Eip, stack = context.Esp;
+#endif
+        if (in(instruction)) found.push_back(instruction + code.rebase);
+        for (auto* slot = reinterpret_cast<const ULONG_PTR*>(stack);
              reinterpret_cast<ULONG_PTR>(slot) < stackBase && found.size() < most; ++slot) {
             if (in(*slot)) found.push_back(*slot + code.rebase);
         }

@@ -17,29 +17,34 @@ struct TopLevelQuery {
     std::function<bool(HWND)> matches = {};  // a further condition; none: every such window
 };
 
+namespace detail {
+
+struct TopLevelSearch {
+    const TopLevelQuery& query;
+    std::vector<HWND> found;
+};
+
+// A named function, not a lambda: on 32-bit Windows the callback must be stdcall.
+inline BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter) {
+    auto* s = reinterpret_cast<TopLevelSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (s->query.process != 0 && owner != s->query.process) return TRUE;
+    if (s->query.visibleOnly && !IsWindowVisible(window)) return TRUE;
+    // One unit longer than any class name, so that a longer name never compares equal.
+    wchar_t name[257] = {};
+    GetClassNameW(window, name, 257);
+    if (s->query.className != nullptr && lstrcmpW(name, s->query.className) != 0) return TRUE;
+    if (!s->query.matches || s->query.matches(window)) s->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace detail
+
 // Every top-level window that `query` asks for, in z-order, the topmost first.
 inline std::vector<HWND> TopLevelWindows(const TopLevelQuery& query) {
-    struct Search {
-        const TopLevelQuery& query;
-        std::vector<HWND> found;
-    } search{query, {}};
-    EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(parameter);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (s->query.process != 0 && owner != s->query.process) return TRUE;
-            if (s->query.visibleOnly && !IsWindowVisible(window)) return TRUE;
-            // One unit longer than any class name, so that a longer name never compares equal.
-            wchar_t name[257] = {};
-            GetClassNameW(window, name, 257);
-            if (s->query.className != nullptr && lstrcmpW(name, s->query.className) != 0) {
-                return TRUE;
-            }
-            if (!s->query.matches || s->query.matches(window)) s->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    detail::TopLevelSearch search{query, {}};
+    EnumWindows(detail::CollectTopLevel, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

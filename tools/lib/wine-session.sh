@@ -5,6 +5,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 wine=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64-fixed-heap
 wineserver=/usr/lib/wine/wineserver
 
+# use_32bit_wine: the sessions started from here on are of 32-bit Windows (WINEARCH=win32),
+# their programs started by Wine's 32-bit loader. It has no preloader either, but Linux starts
+# a 32-bit program's heap within 32 MiB above the loader's 0x7d000000, far below 0x7ffe0000,
+# so it needs no fixed heap.
+use_32bit_wine() {
+  wine=/usr/lib/wine/wine
+  export WINEARCH=win32
+}
+
 # start_wine_session [SCREEN | --no-display]: sets $work (a scratch folder), DISPLAY and
 # WINEPREFIX; --no-display starts no X server, for console programs. Fails, with Wine's log in
 # $work/wineboot.log, when Wine cannot make its prefix. The stage's count of starts is

@@ -21,6 +21,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
+source tools/lib/windows-driver.sh
 ensure_packages cmake make g++-mingw-w64-x86-64-posix nsis wine64 xvfb xauth locales
 
 out="$PWD/build-windows"
@@ -29,60 +30,9 @@ quietly "$out/stage-build.log" bash tools/build-windows.sh win32_tests
 log="$out/stage.log"
 : >"$log"
 
-# Every DLL it imports must be one that Windows itself ships.
-imports=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" | awk '/DLL Name:/ {print $3}')
-shipped='kernel32|user32|gdi32|comctl32|msvcrt|advapi32|shell32|ole32|oleacc|oleaut32|uxtheme'
-unexpected=$(grep -viE "^($shipped)\.dll\$" <<<"$imports" || true)
-[ -z "$unexpected" ] || fail "complexcalc.exe imports DLLs that Windows does not ship: $unexpected"
-
-# Every function it imports must exist on Windows 7 SP1: the list holds only such functions.
-imported=$(x86_64-w64-mingw32-objdump -p "$out/complexcalc.exe" |
-  awk '/DLL Name:/ {dll = tolower($3); next} /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {print dll, $3}' |
-  sort -u)
-[ -n "$imported" ] || fail "no imported functions read from complexcalc.exe"
-newer=$(comm -23 <(echo "$imported") <(grep -v '^#' tests/win32/windows7-imports.txt | sort -u))
-[ -z "$newer" ] ||
-  fail "complexcalc.exe imports functions not known to exist on Windows 7 SP1:" $'\n'"$newer"
-imported_count=$(wc -l <<<"$imported")
+check_imports "$out/complexcalc.exe"
 
 ensure_locales de_DE || fail "no comma locale to run the program in"
-
-# drive LOCALE DECIMAL PROGRAM [GROUP]: prints the driver's closing line; on a failure its
-# whole output goes to stderr, as the caller keeps only what it prints.
-drive() {
-  local locale=$1 decimal=$2 program=$3
-  shift 3
-  if ! LC_ALL=$locale wine_start --timeout 900 "$out/tests/win32/win32_driver.exe" "$program" \
-      "$decimal" "$@" >"$work/driver.log" 2>&1; then
-    show_test_log "$work/driver.log" "$out/tests/win32/win32_driver.exe" >&2
-    echo "the Windows program failed its checks in $locale" >&2
-    return 1
-  fi
-  tr -d '\r' <"$work/driver.log" >"$work/stage.log"
-  # Only the driver's closing line shows that it ran to its end, and not zero checks.
-  local closing
-  closing=$(tail -n 1 "$work/stage.log")
-  if ! [[ $closing =~ ^[1-9][0-9]*\ passed,\ 0\ failed$ ]]; then
-    cat "$work/stage.log" >&2
-    echo "the driver ended in $locale without its closing line" >&2
-    return 1
-  fi
-  echo "$closing"
-}
-
-# drive_in_session LOCALE DECIMAL: the driver in a Wine prefix and on an X server of this
-# locale's own, so that both locales run at once; its log is added to the stage's.
-drive_in_session() {
-  if ! start_wine_session; then
-    cat "$work/wineboot.log" >&2 2>/dev/null || true
-    echo "Wine could not make its prefix, or its X server did not start" >&2
-    return 1
-  fi
-  local code=0
-  drive "$1" "$2" "$(windows_path "$out/complexcalc.exe")" || code=$?
-  [ ! -f "$work/stage.log" ] || cp "$work/stage.log" "$out/stage-$1.log"
-  return "$code"
-}
 
 # Both sessions add their starts to one count.
 wine_tally=$(mktemp)
