@@ -6,6 +6,7 @@
 #include "complex/X87WorkingState.h"
 
 #include "form/NumberText.h"
+#include "form/PastedLine.h"
 
 namespace complexcalc::form {
 
@@ -67,20 +68,19 @@ bool NumberField::Accepts(std::string_view text) const noexcept {
     return CharacterCount(text) <= kMaxLength;
 }
 
-std::string_view NumberField::FirstLine(std::string_view text) noexcept {
-    return text.substr(0, text.find_first_of("\r\n"));
+std::string_view NumberField::PastedLineOf(std::string_view pasted) const noexcept {
+    return PastedLine(pasted, separators_.decimal);
 }
 
 std::optional<std::size_t> NumberField::Paste(std::string_view pasted, std::size_t start,
                                               std::size_t length) {
-    const std::string_view line = FirstLine(pasted);
-    if (line.empty()) return std::nullopt;
+    const std::string_view line = PastedLineOf(pasted);
     const std::size_t from = ByteOffset(text_, start);
     const std::size_t to = ByteOffset(text_, start + length);
     std::string edited = text_.substr(0, from);
     edited += line;
     edited += std::string_view(text_).substr(to);
-    if (!Accepts(edited)) return std::nullopt;
+    if (!Accepts(edited) || !Read(edited)) return std::nullopt;
     TextChanged(edited);
     return CharacterCount(text_.substr(0, from)) + CharacterCount(line);
 }

@@ -7,6 +7,7 @@
 #include "complex/DecimalSeparator.h"
 #include "form/Commands.h"
 #include "form/Layout.h"
+#include "form/Typing.h"
 
 namespace complexcalc::form {
 
@@ -113,6 +114,30 @@ std::optional<std::size_t> WindowModel::EnterPressed(std::size_t row, bool repea
     if (repeat || !button) return std::nullopt;
     if (fields_[row]) fields_[row]->FocusLost();
     return button;
+}
+
+Effect WindowModel::Pasted(std::size_t row, std::string_view clipboard, TextSelection selected) {
+    NumberField& field = Field(row);
+    const std::optional<std::size_t> caret =
+        field.Paste(clipboard, selected.start, selected.length);
+    if (!caret) return {.selection = selected, .feedback = kPasteRefused};
+    return {.text = field.Text(),
+            .inserted = std::string(field.PastedLineOf(clipboard)),
+            .selection = TextSelection{.start = *caret}};
+}
+
+Effect WindowModel::CharacterTyped(std::size_t row, std::string_view character,
+                                   const KeyModifiers& held, TextSelection selected) {
+    const NumberField& field = Field(row);
+    switch (TypingOf(held)) {
+        case Typing::shortcut:
+            return {.kind = Effect::Kind::toolkitDefault};
+        case Typing::noTyping:
+            return {.kind = Effect::Kind::passedOn};
+        case Typing::types:
+            break;
+    }
+    return {.inserted = field.Typed(character, selected.length)};
 }
 
 void WindowModel::StepKeyPressed(std::size_t row, StepKey key) {

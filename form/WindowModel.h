@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "form/Effect.h"
+#include "form/KeyModifiers.h"
 #include "form/NumberField.h"
 #include "form/StepKey.h"
+#include "form/TextSelection.h"
 #include "form/WheelNotches.h"
 #include "platform/RegionalSettings.h"
 
@@ -61,6 +64,17 @@ class WindowModel {
     // field then shows. nullopt for a key's repeat, which raises nothing, and for a control of
     // no panel.
     std::optional<std::size_t> EnterPressed(std::size_t row, bool repeat);
+
+    // A paste of `clipboard` over `selected` in the field of row `row`, by any way to paste:
+    // the field's text with its pasted line and the caret after it, or, when the field refuses
+    // it, its text and selection kept and the user told (kPasteRefused).
+    Effect Pasted(std::size_t row, std::string_view clipboard, TextSelection selected);
+
+    // A key bringing the printable `character` with `held` in the field of row `row` over
+    // `selected`: the character the field's filter makes of it to replace the selection, nothing
+    // for one it ignores, passed on when it is no typing (Alt), the toolkit's for a shortcut.
+    Effect CharacterTyped(std::size_t row, std::string_view character, const KeyModifiers& held,
+                          TextSelection selected);
 
     // A step key in the focused field of row `row`: its steps, limited to the range, and the
     // text rewritten.

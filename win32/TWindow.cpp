@@ -150,7 +150,7 @@ void TWindow::CreateControls() {
             }
             case form::ControlKind::realField:
             case form::ControlKind::integerField:
-                fields_[i] = std::make_unique<TNumberField>(window_, row, model_.Field(i), scale_);
+                fields_[i] = std::make_unique<TNumberField>(window_, model_, i, scale_);
                 controls_[i] = fields_[i]->Edit();
                 break;
             case form::ControlKind::list:

@@ -191,7 +191,7 @@ QWidget* TWindow::MakeControl(std::size_t row) {
             return MakeResultLabel(this, control);
         case form::ControlKind::realField:
         case form::ControlKind::integerField: {
-            auto* field = Prepare(new TNumberField(this, model_.Field(row)), control);
+            auto* field = Prepare(new TNumberField(this, model_, row), control);
             Place(field, control.bounds);
             return field;
         }

@@ -32,7 +32,8 @@ bool ShowsTip(const TProgram& p, std::string_view text) {
 
 bool WholeTextSelected(HWND edit) {
     const EditSelection selection = SelectionOf(edit);
-    const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
+    // Its text by WM_GETTEXT, as every text of the program is read here.
+    const auto length = static_cast<DWORD>(Widen(TProgram::Text(edit)).size());
     return length > 0 && selection.start == 0 && selection.end == length;
 }
 
@@ -53,12 +54,6 @@ void PressWithModifiers(TProgram& p, const cases::TypingCase& c) {
     p.Settle();
 }
 
-// The cases the program did otherwise before the paste rule: it showed the line as pasted, with
-// its blanks, and said nothing of a paste it would throw away.
-bool KnownPasteFault(const cases::PasteCase& c) {
-    return c.refused || Widen(c.clipboard) != Widen(c.shown);
-}
-
 void PasteCases(TProgram& p) {
     for (const cases::PasteCase& c : cases::kPasteCases) {
         if (c.decimal != decimal) continue;
@@ -72,14 +67,10 @@ void PasteCases(TProgram& p) {
                                    : ShowsTip(p, cases::kPasteRefusedTip);
         const bool right = shown && selected == c.refused && tip == c.refused;
         const std::string text = TProgram::Text(edit);
+        const EditSelection selection = SelectionOf(edit);
         const int length = static_cast<int>(c.name.size());
-        if (KnownPasteFault(c)) {
-            EXPECT_FAIL(right, "paste %.*s: shows \"%s\", whole text %sselected, %s tip", length,
-                        c.name.data(), text.c_str(), selected ? "" : "not ", tip ? "a" : "no");
-        } else {
-            CHECK(right, "paste %.*s: shows \"%s\", whole text %sselected, %s tip", length,
-                  c.name.data(), text.c_str(), selected ? "" : "not ", tip ? "a" : "no");
-        }
+        CHECK(right, "paste %.*s: shows \"%s\", units %lu to %lu selected, %s tip", length,
+              c.name.data(), text.c_str(), selection.start, selection.end, tip ? "a" : "no");
     }
 }
 

@@ -1,6 +1,5 @@
 #include <QClipboard>
 #include <QLineEdit>
-#include <QSet>
 #include <QTest>
 #include <QToolTip>
 
@@ -13,28 +12,6 @@ using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
 
 namespace {
-
-// The cases this window did otherwise before the paste rule: it showed the line as pasted, with
-// its blanks, and said nothing of a paste it would throw away.
-const QSet<QString> kPasteFaults = {
-    "trailing space",
-    "trailing tab",
-    "spaces around",
-    "no-break spaces around",
-    "blank before the line break",
-    "integer trailing space",
-    "letters after digits",
-    "lone sign",
-    "empty first line",
-    "comma in point locale",
-    "thousands no-break space",
-    "thousands no-break space point",
-    "grouped in comma locale",
-    "point last in comma locale",
-    "integer letters",
-};
-// Alt typed its character here; the Windows program never typed it.
-const QSet<QString> kTypingFaults = {"Alt digit", "Alt minus", "Alt Shift digit"};
 
 Qt::KeyboardModifiers ModifiersOf(const cases::TypingCase& c) {
     Qt::KeyboardModifiers held;
@@ -86,9 +63,6 @@ class InputRulesTest : public WindowTestCase {
                                      .arg(c.value, 0, 'g', 17)
                                      .arg(c.refused ? "selected" : "not selected")
                                      .arg(c.refused ? Text(cases::kPasteRefusedTip) : QString());
-        if (kPasteFaults.contains(Text(c.name))) {
-            QEXPECT_FAIL("", "the paste rule is not built yet", Abort);
-        }
         QCOMPARE(observed, expected);
     }
 
@@ -106,9 +80,6 @@ class InputRulesTest : public WindowTestCase {
         TNumberField* field = ui->Field("numAbs2");
         TypeInto(field, QStringLiteral("7"));
         QTest::keyClick(field, c.key, ModifiersOf(c));
-        if (kTypingFaults.contains(Text(c.name))) {
-            QEXPECT_FAIL("", "Alt still types in this window", Abort);
-        }
         QCOMPARE(FieldText(field), Text(c.shown));
     }
 };

@@ -2,6 +2,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,10 @@ void ClickArrow(TNumberField* field, QStyle::SubControl arrow) {
 // The rules of the numeric fields, with real key and mouse events on the window.
 class NumberFieldTest : public WindowTestCase {
     Q_OBJECT
+
+  protected:
+    // A refused paste's tip, which goes by itself after some seconds.
+    void TearDown() override { QToolTip::hideText(); }
 
   private slots:
 
