@@ -1108,6 +1108,7 @@ int wmain(int argc, wchar_t** argv) {
         {"larger error dialog", LargerErrorDialog},
         {"field digits", FieldDigits},
         {"input rules", InputRules},
+        {"copy rule", CopyRule},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),
