@@ -66,17 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PasteCaseTest, testing::ValuesIn(cases::kPasteCa
                          });
 
 TEST(PasteTest, ThePastedLineGoesInAtTheSelectionAndTheCaretCountsCharacters) {
-    // "1😀5" after "1" of "19": the emoji is one character of four bytes.
-    WindowModel model(Separators("."));
+    // After "1٫" of "1٫5", the Arabic separator one character of two bytes: the caret at 3.
+    WindowModel model(
+        {complex::DecimalSeparator("\xD9\xAB"), ""});  // U+066B ARABIC DECIMAL SEPARATOR
     const std::size_t row = RowOf("numAbs2");
-    model.Field(row).TextChanged("19");
-    const Effect taken = model.Pasted(row, " 5\r\n", {.start = 1});
-    EXPECT_EQ(taken.text, "159");
-    EXPECT_EQ(taken.selection, (TextSelection{.start = 2}));
+    model.Field(row).TextChanged(
+        "1\xD9\xAB"
+        "5");
+    const Effect taken = model.Pasted(row, " 2\r\n", {.start = 2});
+    EXPECT_EQ(taken.text,
+              "1\xD9\xAB"
+              "25");
+    EXPECT_EQ(taken.selection, (TextSelection{.start = 3}));
+    WindowModel point(Separators("."));
     // What the field would then show decides, not the line alone: "5.5" in "1.000" is none.
-    model.Field(row).TextChanged("1.000");
-    const Effect refused = model.Pasted(row, "5.5", {.start = 5});
-    EXPECT_EQ(model.Field(row).Text(), "1.000");
+    point.Field(row).TextChanged("1.000");
+    const Effect refused = point.Pasted(row, "5.5", {.start = 5});
+    EXPECT_EQ(point.Field(row).Text(), "1.000");
     EXPECT_EQ(refused.selection, (TextSelection{.start = 5}));
     EXPECT_EQ(refused.feedback, kPasteRefused);
 }
