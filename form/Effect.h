@@ -22,6 +22,7 @@ struct Effect {
     std::optional<std::string> text{};
     std::optional<std::string> inserted{};
     std::optional<TextSelection> selection{};
+    std::optional<std::string> copied{};  // the text to put on the clipboard
     Feedback feedback{};
 };
 

@@ -109,6 +109,18 @@ std::string WindowModel::CopiedFrom(std::size_t row, std::string_view selected) 
     return CopiedLine(row);
 }
 
+Effect WindowModel::CopyRequested(const CopySources& sources) const {
+    if (sources.line && !sources.lineSelection.empty()) return {.copied = sources.lineSelection};
+    if (!sources.focusedSelection.empty()) return {.copied = sources.focusedSelection};
+    if (RowAt(sources.focused).kind == ControlKind::button) {
+        const std::string& line = CopiedLine(sources.focused);
+        // A panel that has shown no line yet copies nothing, and leaves the clipboard as it is.
+        if (!line.empty()) return {.copied = line};
+        return {};
+    }
+    return {.kind = Effect::Kind::toolkitDefault};
+}
+
 std::optional<std::size_t> WindowModel::EnterPressed(std::size_t row, bool repeat) {
     const std::optional<std::size_t> button = PanelButtonOf(row);
     if (repeat || !button) return std::nullopt;

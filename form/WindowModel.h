@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/CopySources.h"
 #include "form/Effect.h"
 #include "form/KeyModifiers.h"
 #include "form/NumberField.h"
@@ -57,6 +58,11 @@ class WindowModel {
     // What "Копировать" in a result label's menu copies: the part of the line the user selected,
     // or the whole line when nothing is.
     std::string CopiedFrom(std::size_t row, std::string_view selected) const;
+
+    // Ctrl+C: the selection the user sees, the latest first: a result line's selected since the
+    // focus last moved, then the focused control's; without one, on a panel's button, its line.
+    // The toolkit's, which copies nothing, where none of these is.
+    Effect CopyRequested(const CopySources& sources) const;
 
     // A fresh press of Return or Enter in the control of row `row`, a field, the closed list or
     // a button: the row of its panel's button, whose click event it raises, after a field's

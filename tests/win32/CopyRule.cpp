@@ -77,11 +77,7 @@ void CopyRule() {
         TProgram::WaitFor([] { return !TProgram::ClipboardText().empty(); }, 2000);
         const std::string copied = TProgram::ClipboardText();
         const bool right = CopiedAsExpected(c, copied, upper, lower, field);
-        if (c.name == "select all, other panel's button focused") {
-            EXPECT_FAIL(right, "%s: Ctrl+C copied \"%s\"", c.name.data(), copied.c_str());
-        } else {
-            CHECK(right, "%s: Ctrl+C copied \"%s\"", c.name.data(), copied.c_str());
-        }
+        CHECK(right, "%s: Ctrl+C copied \"%s\"", c.name.data(), copied.c_str());
     }
 }
 

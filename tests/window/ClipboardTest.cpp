@@ -217,9 +217,6 @@ class ClipboardTest : public WindowTestCase {
                 break;
             }
         }
-        if (c.name == "drag, field with its text selected") {
-            QEXPECT_FAIL("", "the field's selection is copied before the line's latest", Abort);
-        }
         QVERIFY2(right, qPrintable("copied \"" + copied + "\""));
     }
 
