@@ -14,6 +14,7 @@
 #include "form/NumberInLine.h"
 #include "window/CharacterAt.h"
 #include "window/CharacterIndex.h"
+#include "window/PrimarySelection.h"
 
 namespace complexcalc::window {
 
@@ -102,6 +103,7 @@ bool ResultClipboard::SelectNumber(QLabel* line, QMouseEvent* event) {
     const qsizetype start = PositionOfCharacter(text, number->start);
     const qsizetype end = PositionOfCharacter(text, number->start + number->length);
     line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    OfferAsPrimarySelection(line->selectedText());
     return true;
 }
 
@@ -120,6 +122,7 @@ void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     QAction* selectAll =
         menu->addAction(QString::fromUtf8(form::kSelectAllItem), menu, [this, line] {
             line->setSelection(0, static_cast<int>(line->text().size()));
+            OfferAsPrimarySelection(line->selectedText());
             selected_ = line;
         });
     selectAll->setEnabled(!line->text().isEmpty());

@@ -13,6 +13,7 @@
 #include "window/CharacterIndex.h"
 #include "window/DigitFont.h"
 #include "window/FocusEntryOf.h"
+#include "window/PrimarySelection.h"
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
@@ -92,6 +93,7 @@ void TNumberField::SelectOnEntry(form::FocusEntry entry) {
             Restore(left_);
             break;
     }
+    OfferAsPrimarySelection(lineEdit()->selectedText());
 }
 
 void TNumberField::Paste(const QString& pasted) {

@@ -73,10 +73,6 @@ class PrimarySelectionTest : public WindowTestCase {
         }
         DoubleClickThroughWindow(line, at);
         QCOMPARE(line->selectedText(), Text(c.selected));
-        // The modulus "2" is a word of its own: the line's word selection is the number already.
-        if (c.name != "the modulus") {
-            QEXPECT_FAIL("", "the line's own word selection is the X selection", Abort);
-        }
         QCOMPARE(PrimarySelection(), Text(c.selected));
     }
 
@@ -90,7 +86,6 @@ class PrimarySelectionTest : public WindowTestCase {
         QVERIFY(field->hasFocus());
         QLineEdit* edit = field->findChild<QLineEdit*>();
         QCOMPARE(edit->selectedText(), QStringLiteral("0.000"));
-        QEXPECT_FAIL("", "a selection the model makes is not the X selection", Abort);
         QCOMPARE(PrimarySelection(), QStringLiteral("0.000"));
     }
 };
