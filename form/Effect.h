@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@ struct Effect {
     std::optional<std::string> inserted{};
     std::optional<TextSelection> selection{};
     std::optional<std::string> copied{};  // the text to put on the clipboard
+    std::optional<std::size_t> press{};   // the row of the button whose click event to raise
     Feedback feedback{};
 };
 

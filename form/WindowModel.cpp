@@ -6,6 +6,7 @@
 
 #include "complex/DecimalSeparator.h"
 #include "form/Commands.h"
+#include "form/ErrorReport.h"
 #include "form/Layout.h"
 #include "form/Typing.h"
 
@@ -98,6 +99,11 @@ ShownLine WindowModel::Press(std::size_t row) {
     // The line of every press, also when it is the same as before: the front-end shows it and
     // tells a screen reader of it again.
     return {.row = result, .line = std::move(line)};
+}
+
+Effect WindowModel::PressRequested(std::size_t row) const {
+    if (ErrorDialogOpen()) return {};
+    return {.press = row};
 }
 
 const std::string& WindowModel::CopiedLine(std::size_t row) const {

@@ -53,6 +53,11 @@ class WindowModel {
     // An arithmetic error propagates to the event's guard and leaves every line unchanged.
     ShownLine Press(std::size_t row);
 
+    // A press of the button of row `row` by any means: the mouse, the keyboard, a screen
+    // reader's action, another program's message. The row to press, none while the error
+    // dialog is open, when the window takes no input.
+    Effect PressRequested(std::size_t row) const;
+
     // What Ctrl+C or "Копировать" copies for a panel's button or its result label: the line.
     const std::string& CopiedLine(std::size_t row) const;
     // What "Копировать" in a result label's menu copies: the part of the line the user selected,

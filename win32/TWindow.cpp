@@ -299,9 +299,9 @@ void TWindow::OnCommand(int id, int code) {
         const int selected = list_->Selected();
         if (selected != CB_ERR) model_.SelectOperation(selected);
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
-        // The error dialog disables the window: a press that still arrives (another program's
-        // BM_CLICK, a screen reader's default action) would compute under it, or open another.
-        if (!IsWindowEnabled(window_)) return;
+        // A press that arrives while the error dialog is open (another program's BM_CLICK, a
+        // screen reader's default action) would compute under it, or open another.
+        if (!model_.PressRequested(static_cast<std::size_t>(row)).press) return;
         if (const auto handler = form::ClickHandler<TWindow, void(HWND)>(control.onClick)) {
             (this->*handler)(controls_[row]);
         }

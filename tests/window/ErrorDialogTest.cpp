@@ -232,7 +232,6 @@ class ErrorDialogTest : public WindowTestCase {
         QVERIFY(seen.shown);
         QVERIFY(!seen.stuck);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QEXPECT_FAIL("", "a press through accessibility runs under the dialog", Continue);
         QCOMPARE(lowerUnder, QString());
         // The same press once the dialog is gone computes: the check above can fail.
         QAccessibleInterface* accessible =
