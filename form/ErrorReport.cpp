@@ -26,10 +26,24 @@ std::string ErrorDialogText(std::string_view message) {
     return text;
 }
 
+namespace {
+
+// The dialogs open now; one event loop runs them, so no lock.
+int openDialogs = 0;
+
+}  // namespace
+
 void ReportError(std::string_view message, const AskAboutError& ask) {
     platform::SetFpuWorkingState();
-    if (ask(ErrorDialogText(message)) != ErrorChoice::goOn) EndProgram();
+    ++openDialogs;
+    const ErrorChoice choice = ask(ErrorDialogText(message));
+    --openDialogs;
+    if (choice != ErrorChoice::goOn) EndProgram();
     platform::SetFpuWorkingState();
+}
+
+bool ErrorDialogOpen() noexcept {
+    return openDialogs > 0;
 }
 
 void EndProgram() noexcept {

@@ -31,6 +31,9 @@ using AskAboutError = std::function<ErrorChoice(const std::string& text)>;
 // returns with the unit in its working state, otherwise the process ends with exit code 0.
 void ReportError(std::string_view message, const AskAboutError& ask);
 
+// Whether ReportError's dialog is open now: while it is, the window takes no press of any kind.
+bool ErrorDialogOpen() noexcept;
+
 // Ends the process at once with exit code 0: no further event, no destructor that could show
 // or save anything.
 [[noreturn]] void EndProgram() noexcept;

@@ -6,35 +6,10 @@
 #include "complex/X87WorkingState.h"
 
 #include "form/NumberText.h"
+#include "form/PastedLine.h"
+#include "form/Utf.h"
 
 namespace complexcalc::form {
-
-namespace {
-
-bool IsContinuationByte(char c) noexcept {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t CharacterCount(std::string_view text) noexcept {
-    std::size_t count = 0;
-    for (char c : text) {
-        if (!IsContinuationByte(c)) ++count;
-    }
-    return count;
-}
-
-// The byte offset of character `index`, or the text's size when it has fewer characters.
-std::size_t ByteOffset(std::string_view text, std::size_t index) noexcept {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuationByte(text[i])) continue;
-        if (characters == index) return i;
-        ++characters;
-    }
-    return text.size();
-}
-
-}  // namespace
 
 NumberField::NumberField(const FieldRange& range, const platform::NumberSeparators& separators)
     : range_(range),
@@ -67,20 +42,19 @@ bool NumberField::Accepts(std::string_view text) const noexcept {
     return CharacterCount(text) <= kMaxLength;
 }
 
-std::string_view NumberField::FirstLine(std::string_view text) noexcept {
-    return text.substr(0, text.find_first_of("\r\n"));
+std::string_view NumberField::PastedLineOf(std::string_view pasted) const noexcept {
+    return PastedLine(pasted, separators_.decimal);
 }
 
 std::optional<std::size_t> NumberField::Paste(std::string_view pasted, std::size_t start,
                                               std::size_t length) {
-    const std::string_view line = FirstLine(pasted);
-    if (line.empty()) return std::nullopt;
-    const std::size_t from = ByteOffset(text_, start);
-    const std::size_t to = ByteOffset(text_, start + length);
+    const std::string_view line = PastedLineOf(pasted);
+    const std::size_t from = ByteOffsetOf(text_, start);
+    const std::size_t to = ByteOffsetOf(text_, start + length);
     std::string edited = text_.substr(0, from);
     edited += line;
     edited += std::string_view(text_).substr(to);
-    if (!Accepts(edited)) return std::nullopt;
+    if (!Accepts(edited) || !Read(edited)) return std::nullopt;
     TextChanged(edited);
     return CharacterCount(text_.substr(0, from)) + CharacterCount(line);
 }

@@ -41,16 +41,16 @@ class NumberField {
     // Whether an edit that gives `text` is taken; a longer one is refused whole.
     bool Accepts(std::string_view text) const noexcept;
 
-    // Replaces `length` characters from `start` with the first line of `pasted`, unfiltered:
-    // a one-line field holds no line break, so the text before the first CR, LF or CR LF is
-    // what is pasted. Nothing changes when that line is empty, or when the result would pass
-    // kMaxLength. Returns the caret's place after the pasted line, or nullopt when nothing
-    // changed.
+    // Replaces `length` characters from `start` with the pasted line of `pasted` (PastedLine),
+    // unfiltered. The paste is refused, and nothing changes, when the text would then be no
+    // number, so that a text shown is never one that the focus loss throws away, or when it
+    // would pass kMaxLength. Returns the caret's place after the pasted line, or nullopt when
+    // it was refused.
     std::optional<std::size_t> Paste(std::string_view pasted, std::size_t start,
                                      std::size_t length);
 
-    // The text before the first line break of `text`: a CR, an LF or a CR LF.
-    static std::string_view FirstLine(std::string_view text) noexcept;
+    // The line that Paste pastes of `pasted`, in the current separators.
+    std::string_view PastedLineOf(std::string_view pasted) const noexcept;
 
     // The text is now `text`: a number limited to the range becomes the value; a text that
     // is no number keeps it.

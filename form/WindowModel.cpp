@@ -6,7 +6,9 @@
 
 #include "complex/DecimalSeparator.h"
 #include "form/Commands.h"
+#include "form/ErrorReport.h"
 #include "form/Layout.h"
+#include "form/Typing.h"
 
 namespace complexcalc::form {
 
@@ -99,6 +101,11 @@ ShownLine WindowModel::Press(std::size_t row) {
     return {.row = result, .line = std::move(line)};
 }
 
+Effect WindowModel::PressRequested(std::size_t row) const {
+    if (ErrorDialogOpen()) return {};
+    return {.press = row};
+}
+
 const std::string& WindowModel::CopiedLine(std::size_t row) const {
     return lines_[ResultRowOf(row)];
 }
@@ -108,11 +115,47 @@ std::string WindowModel::CopiedFrom(std::size_t row, std::string_view selected) 
     return CopiedLine(row);
 }
 
+Effect WindowModel::CopyRequested(const CopySources& sources) const {
+    if (sources.line && !sources.lineSelection.empty()) return {.copied = sources.lineSelection};
+    if (!sources.focusedSelection.empty()) return {.copied = sources.focusedSelection};
+    if (RowAt(sources.focused).kind == ControlKind::button) {
+        const std::string& line = CopiedLine(sources.focused);
+        // A panel that has shown no line yet copies nothing, and leaves the clipboard as it is.
+        if (!line.empty()) return {.copied = line};
+        return {};
+    }
+    return {.kind = Effect::Kind::toolkitDefault};
+}
+
 std::optional<std::size_t> WindowModel::EnterPressed(std::size_t row, bool repeat) {
     const std::optional<std::size_t> button = PanelButtonOf(row);
     if (repeat || !button) return std::nullopt;
     if (fields_[row]) fields_[row]->FocusLost();
     return button;
+}
+
+Effect WindowModel::Pasted(std::size_t row, std::string_view clipboard, TextSelection selected) {
+    NumberField& field = Field(row);
+    const std::optional<std::size_t> caret =
+        field.Paste(clipboard, selected.start, selected.length);
+    if (!caret) return {.selection = selected, .feedback = kPasteRefused};
+    return {.text = field.Text(),
+            .inserted = std::string(field.PastedLineOf(clipboard)),
+            .selection = TextSelection{.start = *caret}};
+}
+
+Effect WindowModel::CharacterTyped(std::size_t row, std::string_view character,
+                                   const KeyModifiers& held, TextSelection selected) {
+    const NumberField& field = Field(row);
+    switch (TypingOf(held)) {
+        case Typing::shortcut:
+            return {.kind = Effect::Kind::toolkitDefault};
+        case Typing::noTyping:
+            return {.kind = Effect::Kind::passedOn};
+        case Typing::types:
+            break;
+    }
+    return {.inserted = field.Typed(character, selected.length)};
 }
 
 void WindowModel::StepKeyPressed(std::size_t row, StepKey key) {

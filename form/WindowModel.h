@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "form/CopySources.h"
+#include "form/Effect.h"
+#include "form/KeyModifiers.h"
 #include "form/NumberField.h"
 #include "form/StepKey.h"
+#include "form/TextSelection.h"
 #include "form/WheelNotches.h"
 #include "platform/RegionalSettings.h"
 
@@ -49,11 +53,21 @@ class WindowModel {
     // An arithmetic error propagates to the event's guard and leaves every line unchanged.
     ShownLine Press(std::size_t row);
 
+    // A press of the button of row `row` by any means: the mouse, the keyboard, a screen
+    // reader's action, another program's message. The row to press, none while the error
+    // dialog is open, when the window takes no input.
+    Effect PressRequested(std::size_t row) const;
+
     // What Ctrl+C or "Копировать" copies for a panel's button or its result label: the line.
     const std::string& CopiedLine(std::size_t row) const;
     // What "Копировать" in a result label's menu copies: the part of the line the user selected,
     // or the whole line when nothing is.
     std::string CopiedFrom(std::size_t row, std::string_view selected) const;
+
+    // Ctrl+C: the selection the user sees, the latest first: a result line's selected since the
+    // focus last moved, then the focused control's; without one, on a panel's button, its line.
+    // The toolkit's, which copies nothing, where none of these is.
+    Effect CopyRequested(const CopySources& sources) const;
 
     // A fresh press of Return or Enter in the control of row `row`, a field, the closed list or
     // a button: the row of its panel's button, whose click event it raises, after a field's
@@ -61,6 +75,17 @@ class WindowModel {
     // field then shows. nullopt for a key's repeat, which raises nothing, and for a control of
     // no panel.
     std::optional<std::size_t> EnterPressed(std::size_t row, bool repeat);
+
+    // A paste of `clipboard` over `selected` in the field of row `row`, by any way to paste:
+    // the field's text with its pasted line and the caret after it, or, when the field refuses
+    // it, its text and selection kept and the user told (kPasteRefused).
+    Effect Pasted(std::size_t row, std::string_view clipboard, TextSelection selected);
+
+    // A key bringing the printable `character` with `held` in the field of row `row` over
+    // `selected`: the character the field's filter makes of it to replace the selection, nothing
+    // for one it ignores, passed on when it is no typing (Alt), the toolkit's for a shortcut.
+    Effect CharacterTyped(std::size_t row, std::string_view character, const KeyModifiers& held,
+                          TextSelection selected);
 
     // A step key in the focused field of row `row`: its steps, limited to the range, and the
     // text rewritten.

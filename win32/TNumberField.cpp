@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/ErrorGuard.h"
+#include "form/Layout.h"
 #include "form/StepKey.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
@@ -39,9 +40,9 @@ std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
 
 }  // namespace
 
-TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
+TNumberField::TNumberField(HWND parent, form::WindowModel& window, std::size_t row,
                            const TScale& scale)
-    : row_(row), model_(model) {
+    : window_(window), index_(row), row_(form::kControls[row]), model_(window.Field(row)) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A one-pixel border and no margins leave the digits the most room. The border is the
     // field's own frame, drawn around the line of digits, which sits in the middle.
@@ -49,14 +50,14 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     edit_ = CreateWindowExW(0, WC_EDITW, Widen(model_.Text()).c_str(),
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, edit.left,
                             edit.top, edit.right - edit.left, edit.bottom - edit.top, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))), instance,
-                            nullptr);
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row_))),
+                            instance, nullptr);
     // The arrows are no tab stop and have no buddy: their clicks reach the model, which
     // rewrites the text itself.
     const RECT arrows = ArrowsBounds(scale);
     upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, arrows.left,
                               arrows.top, arrows.right - arrows.left, arrows.bottom - arrows.top,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ArrowsId(row))),
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ArrowsId(row_))),
                               instance, nullptr);
     // The up-down control adjusts the width it is made at (Wine's widens an odd one by a
     // pixel); it keeps the one it is moved to.
@@ -79,6 +80,7 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     editProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    refusal_ = std::make_unique<TBalloonTip>(edit_);
 }
 
 TOOLINFOW TNumberField::Tool() const {
@@ -251,27 +253,47 @@ void TNumberField::Entered(form::FocusEntry how) {
     }
 }
 
-void TNumberField::Typed(wchar_t unit) {
+bool TNumberField::Typed(wchar_t unit, bool system) {
     std::wstring character;
     if (IS_HIGH_SURROGATE(unit)) {
         highSurrogate_ = unit;
-        return;
+        return true;
     }
     if (IS_LOW_SURROGATE(unit)) {
-        if (highSurrogate_ == 0) return;
+        if (highSurrogate_ == 0) return true;
         character = {highSurrogate_, unit};
     } else {
         character = {unit};
     }
     highSurrogate_ = 0;
+    const form::KeyModifiers held{.shift = GetKeyState(VK_SHIFT) < 0,
+                                  .control = GetKeyState(VK_CONTROL) < 0,
+                                  .alt = system || GetKeyState(VK_MENU) < 0,
+                                  .meta = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0};
+    const form::Effect effect =
+        window_.CharacterTyped(index_, Narrow(character), held, SelectionInCharacters());
+    // Shortcuts reach the edit as keys and control characters, never as a printable one, which
+    // the edit would type past the filter: only a system character goes on to it.
+    if (effect.kind != form::Effect::Kind::applied) return !system;
+    if (effect.inserted) {
+        SendMessageW(edit_, EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(Widen(*effect.inserted).c_str()));
+    }
+    return true;
+}
+
+form::TextSelection TNumberField::SelectionInCharacters() const {
     DWORD start = 0, end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     const std::wstring text = WindowText(edit_);
-    const std::size_t selected = CharactersIn(text, end) - CharactersIn(text, start);
-    if (const auto becomes = model_.Typed(Narrow(character), selected)) {
-        SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Widen(*becomes).c_str()));
-    }
+    const std::size_t from = CharactersIn(text, start);
+    return {.start = from, .length = CharactersIn(text, end) - from};
+}
+
+void TNumberField::Tell(const form::Feedback& feedback) {
+    if (feedback.beep) MessageBeep(MB_OK);
+    if (!feedback.tip.empty()) refusal_->Show(feedback.tip);
 }
 
 void TNumberField::Paste() {
@@ -280,16 +302,11 @@ void TNumberField::Paste() {
     const std::optional<std::wstring> clipboard =
         ClipboardText(edit_, 2 * (form::NumberField::kMaxLength + 1));
     if (!clipboard) return;
-    DWORD start = 0, end = 0;
-    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = WindowText(edit_);
-    const std::size_t from = CharactersIn(text, start);
-    const std::optional<std::size_t> caret =
-        model_.Paste(Narrow(*clipboard), from, CharactersIn(text, end) - from);
-    if (!caret) return;
+    const form::Effect effect = window_.Pasted(index_, Narrow(*clipboard), SelectionInCharacters());
+    Tell(effect.feedback);
+    if (!effect.text || !effect.selection) return;
     Show();
-    const auto units = static_cast<WPARAM>(UnitsOf(WindowText(edit_), *caret));
+    const auto units = static_cast<WPARAM>(UnitsOf(WindowText(edit_), effect.selection->start));
     SendMessageW(edit_, EM_SETSEL, units, static_cast<LPARAM>(units));
 }
 
@@ -308,6 +325,7 @@ LRESULT TNumberField::OnKeyDown(WPARAM key, LPARAM lParam) {
 }
 
 LRESULT TNumberField::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+    refusal_->Hide();
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&leftStart_),
                  reinterpret_cast<LPARAM>(&leftEnd_));
     if (model_.FocusLost()) Show();
@@ -321,12 +339,18 @@ LRESULT TNumberField::OnKillFocus(WPARAM wParam, LPARAM lParam) {
 LRESULT TNumberField::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CHAR:
+        case WM_SYSCHAR:
+            refusal_->Hide();
             // Backspace, Tab, Return, Escape and the control keys' characters keep their meaning.
             if (wParam < 0x20 || wParam == 0x7F) break;
-            Typed(static_cast<wchar_t>(wParam));
-            return 0;
+            if (Typed(static_cast<wchar_t>(wParam), message == WM_SYSCHAR)) return 0;
+            break;
         case WM_KEYDOWN:
+            refusal_->Hide();
             return OnKeyDown(wParam, lParam);
+        case WM_LBUTTONDOWN:
+            refusal_->Hide();
+            break;
         case WM_PASTE:
             Paste();
             return 0;

@@ -4,26 +4,31 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 
 #include "form/ControlRow.h"
+#include "form/Effect.h"
 #include "form/FocusEntry.h"
 #include "form/NumberField.h"
+#include "form/TextSelection.h"
+#include "form/WindowModel.h"
+#include "win32/TBalloonTip.h"
 #include "win32/TFonts.h"
 #include "win32/TScale.h"
 
 namespace complexcalc::win32 {
 
 // A numeric field: an edit control with an up-down control at its right edge, both inside
-// the designed bounds. Every rule is its field model, which the window model holds; this
-// class forwards the edit's typed characters, pastes, text changes, the step keys and focus loss
-// to it, and the arrows' clicks, and shows the model's text. A wheel turned over the edit or its
-// arrows goes to the window, which steps the field under the pointer. Without the focus, a text
-// wider than the edit ends in an ellipsis, and its tooltip shows it whole.
+// the designed bounds. Every rule is the window model's and its field model's of the field's
+// row; this class forwards the edit's typed characters, pastes, text changes, the step keys and
+// focus loss to them, and the arrows' clicks, and shows the model's text and effects. A wheel
+// turned over the edit or its arrows goes to the window, which steps the field under the pointer.
+// Without the focus, a text wider than the edit ends in an ellipsis, and its tooltip shows it
+// whole.
 class TNumberField {
   public:
-    TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
-                 const TScale& scale);
+    TNumberField(HWND parent, form::WindowModel& window, std::size_t row, const TScale& scale);
     ~TNumberField();
     TNumberField(const TNumberField&) = delete;
     TNumberField& operator=(const TNumberField&) = delete;
@@ -58,8 +63,12 @@ class TNumberField {
     void HandleNcPaint() const;
     RECT EditBounds(const TScale& scale) const;
     RECT ArrowsBounds(const TScale& scale) const;
-    void Typed(wchar_t unit);
+    // A character typed, with Alt held when it came as WM_SYSCHAR; whether it was the model's.
+    bool Typed(wchar_t unit, bool system);
     void Paste();
+    form::TextSelection SelectionInCharacters() const;
+    // The beep and the balloon tip of an input the model refused.
+    void Tell(const form::Feedback& feedback);
     // Whether the whole text fits the edit in its font.
     bool ShowsWhole() const;
     // Without the focus, a text that does not fit ends in an ellipsis and has its tooltip.
@@ -67,10 +76,13 @@ class TNumberField {
     void UpdateToolTip();
     TOOLINFOW Tool() const;
 
+    form::WindowModel& window_;
+    std::size_t index_;  // the row of the layout
     const form::ControlRow& row_;
     form::NumberField& model_;
     HWND edit_ = nullptr;
-    WNDPROC editProc_ = nullptr;  // the edit control's own procedure
+    std::unique_ptr<TBalloonTip> refusal_;  // under the edit, so made after it
+    WNDPROC editProc_ = nullptr;            // the edit control's own procedure
     HWND upDown_ = nullptr;
     WNDPROC upDownProc_ = nullptr;  // the up-down control's own procedure
     HWND toolTip_ = nullptr;

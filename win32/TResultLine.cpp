@@ -47,6 +47,15 @@ std::wstring TResultLine::Selected() const {
     return text.substr(start, end - start);
 }
 
+void TResultLine::Selecting() {
+    selectedWithFocus_ = Selected().empty() ? nullptr : GetFocus();
+}
+
+std::string TResultLine::SelectedSinceFocus() const {
+    if (selectedWithFocus_ == nullptr || GetFocus() != selectedWithFocus_) return {};
+    return Narrow(Selected());
+}
+
 void TResultLine::ShowMenu(POINT at) {
     const bool empty = GetWindowTextLengthW(edit_) == 0;
     HMENU menu = CreatePopupMenu();
@@ -63,7 +72,10 @@ void TResultLine::ShowMenu(POINT at) {
     if (chosen == kCopy) {
         CopyToClipboard(edit_, Widen(model_.CopiedFrom(row_, Narrow(Selected()))));
     }
-    if (chosen == kSelectAll) SendMessageW(edit_, EM_SETSEL, 0, -1);
+    if (chosen == kSelectAll) {
+        SendMessageW(edit_, EM_SETSEL, 0, -1);
+        Selecting();
+    }
 }
 
 std::optional<std::size_t> TResultLine::CharacterUnder(int x) const {
@@ -86,6 +98,7 @@ LRESULT TResultLine::OnDoubleClick(WPARAM wParam, LPARAM lParam) {
         if (number) {
             SendMessageW(edit_, EM_SETSEL, UnitsOf(text, number->start),
                          static_cast<LPARAM>(UnitsOf(text, number->start + number->length)));
+            Selecting();
             return 0;
         }
     }
@@ -96,6 +109,12 @@ LRESULT TResultLine::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDBLCLK:
             return OnDoubleClick(wParam, lParam);
+        case WM_LBUTTONUP: {
+            // The end of a drag, or of a click, which leaves no selection.
+            const LRESULT result = CallWindowProcW(editProc_, edit_, message, wParam, lParam);
+            Selecting();
+            return result;
+        }
         case WM_CONTEXTMENU:
             ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;

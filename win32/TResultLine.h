@@ -24,6 +24,12 @@ class TResultLine {
 
     HWND Handle() const noexcept { return edit_; }
 
+    // The text selected in the line by the mouse, a double-click or kSelectAllItem while the
+    // focus is where it was then, and no button was pressed since; empty when there is none.
+    std::string SelectedSinceFocus() const;
+    // A button was pressed: a selection made before is no longer the latest.
+    void ForgetSelection() noexcept { selectedWithFocus_ = nullptr; }
+
   private:
     static LRESULT CALLBACK Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,12 +37,15 @@ class TResultLine {
     // The unit of the character under the point `x` of the client area; none in an empty line.
     std::optional<std::size_t> CharacterUnder(int x) const;
     std::wstring Selected() const;
+    // A selection was made in the line: it is the latest until the focus moves.
+    void Selecting();
     void ShowMenu(POINT at);
 
     HWND edit_ = nullptr;
     WNDPROC editProc_ = nullptr;  // the edit control's own procedure
     const form::WindowModel& model_;
     std::size_t row_;
+    HWND selectedWithFocus_ = nullptr;  // the focus when the latest selection was made
 };
 
 }  // namespace complexcalc::win32

@@ -150,7 +150,7 @@ void TWindow::CreateControls() {
             }
             case form::ControlKind::realField:
             case form::ControlKind::integerField:
-                fields_[i] = std::make_unique<TNumberField>(window_, row, model_.Field(i), scale_);
+                fields_[i] = std::make_unique<TNumberField>(window_, model_, i, scale_);
                 controls_[i] = fields_[i]->Edit();
                 break;
             case form::ControlKind::list:
@@ -268,6 +268,9 @@ void TWindow::Press(HWND Sender) {
     if (!row) throw std::out_of_range("the sender is no control of the window");
     // An arithmetic error leaves through here to the guard, the label unchanged.
     const form::ShownLine shown = model_.Press(*row);
+    for (const std::unique_ptr<TResultLine>& line : lines_) {
+        if (line) line->ForgetSelection();
+    }
     ShowCaption(shown.row, Widen(shown.line));
     // Spoken while the focus stays on the button, the same line again too.
     if (liveRegions_[shown.row]) liveRegions_[shown.row]->Announce();
@@ -296,9 +299,9 @@ void TWindow::OnCommand(int id, int code) {
         const int selected = list_->Selected();
         if (selected != CB_ERR) model_.SelectOperation(selected);
     } else if (control.kind == form::ControlKind::button && code == BN_CLICKED) {
-        // The error dialog disables the window: a press that still arrives (another program's
-        // BM_CLICK, a screen reader's default action) would compute under it, or open another.
-        if (!IsWindowEnabled(window_)) return;
+        // A press that arrives while the error dialog is open (another program's BM_CLICK, a
+        // screen reader's default action) would compute under it, or open another.
+        if (!model_.PressRequested(static_cast<std::size_t>(row)).press) return;
         if (const auto handler = form::ClickHandler<TWindow, void(HWND)>(control.onClick)) {
             (this->*handler)(controls_[row]);
         }
@@ -392,19 +395,36 @@ void TWindow::LayOutAgain(const form::Bounds& frame) {
     }
 }
 
-bool TWindow::TranslateKeyboard(MSG& message) {
-    // Ctrl+C on a panel's button copies the panel's line.
-    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
-        GetKeyState(VK_MENU) >= 0) {
-        HWND focus = GetFocus();
-        for (std::size_t row = 0; row < controls_.size(); ++row) {
-            if (controls_[row] != focus || form::kControls[row].kind != form::ControlKind::button) {
-                continue;
-            }
-            const std::string& line = model_.CopiedLine(row);
-            if (!line.empty()) CopyToClipboard(window_, Widen(line));
-            return true;
+bool TWindow::OnCopy() {
+    const std::optional<std::size_t> focused = RowOfControl(GetFocus());
+    if (!focused) return false;
+    form::CopySources sources{.focused = *focused};
+    if (fields_[*focused] || lines_[*focused]) {
+        DWORD start = 0, end = 0;
+        SendMessageW(controls_[*focused], EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        const std::wstring text = WindowText(controls_[*focused]);
+        if (start < end && start < text.size()) {
+            sources.focusedSelection = Narrow(text.substr(start, end - start));
         }
+    }
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        if (!lines_[row]) continue;
+        std::string selected = lines_[row]->SelectedSinceFocus();
+        if (selected.empty()) continue;
+        sources.line = row;
+        sources.lineSelection = std::move(selected);
+    }
+    const form::Effect effect = model_.CopyRequested(sources);
+    if (effect.kind == form::Effect::Kind::toolkitDefault) return false;
+    if (effect.copied) CopyToClipboard(window_, Widen(*effect.copied));
+    return true;
+}
+
+bool TWindow::TranslateKeyboard(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+        GetKeyState(VK_MENU) >= 0 && OnCopy()) {
+        return true;
     }
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && OnReturn(message)) {
         return true;

@@ -71,6 +71,8 @@ class TWindow {
     void LayOutAgain(const form::Bounds& frame);
     // Return or Enter: true when a control of a panel had the focus and took it.
     bool OnReturn(const MSG& message);
+    // Ctrl+C, as the window model says of the selections; false when it is the focused control's.
+    bool OnCopy();
 
     // The members go in the reverse of this order, and only after ~TWindow has destroyed the
     // window and every control with it: while the controls go, their subclass procedures still

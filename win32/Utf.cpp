@@ -2,7 +2,20 @@
 
 #include <windows.h>
 
+#include "form/Utf.h"
+
 namespace complexcalc::win32 {
+
+namespace {
+
+// A wchar_t is a UTF-16 unit on Windows.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
+std::u16string_view Units(std::wstring_view text) noexcept {
+    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
+}
+
+}  // namespace
 
 std::wstring Widen(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -24,22 +37,11 @@ std::string Narrow(std::wstring_view utf16) {
 }
 
 std::size_t CharactersIn(std::wstring_view text, std::size_t units) noexcept {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < units && i < text.size(); ++i) {
-        // A low surrogate ends a character that its high surrogate began.
-        if (!IS_LOW_SURROGATE(text[i])) ++characters;
-    }
-    return characters;
+    return form::CharactersInUnits(Units(text), units);
 }
 
 std::size_t UnitsOf(std::wstring_view text, std::size_t characters) noexcept {
-    std::size_t units = 0;
-    for (std::size_t counted = 0; units < text.size(); ++units) {
-        if (IS_LOW_SURROGATE(text[units])) continue;
-        if (counted == characters) break;
-        ++counted;
-    }
-    return units;
+    return form::UnitsOfCharacters(Units(text), characters);
 }
 
 }  // namespace complexcalc::win32

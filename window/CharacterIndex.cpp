@@ -1,23 +1,24 @@
 #include "window/CharacterIndex.h"
 
+#include "form/Utf.h"
+
 namespace complexcalc::window {
 
+namespace {
+
+std::u16string_view Units(QStringView text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
 std::size_t CharactersBefore(QStringView text, qsizetype position) {
-    std::size_t characters = 0;
-    for (qsizetype i = 0; i < position && i < text.size(); ++i) {
-        if (!text.at(i).isLowSurrogate()) ++characters;
-    }
-    return characters;
+    return form::CharactersInUnits(Units(text),
+                                   position < 0 ? 0 : static_cast<std::size_t>(position));
 }
 
 qsizetype PositionOfCharacter(QStringView text, std::size_t index) {
-    std::size_t characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isLowSurrogate()) continue;
-        if (characters == index) return i;
-        ++characters;
-    }
-    return text.size();
+    return static_cast<qsizetype>(form::UnitsOfCharacters(Units(text), index));
 }
 
 }  // namespace complexcalc::window

@@ -14,6 +14,7 @@
 #include "form/NumberInLine.h"
 #include "window/CharacterAt.h"
 #include "window/CharacterIndex.h"
+#include "window/PrimarySelection.h"
 
 namespace complexcalc::window {
 
@@ -63,24 +64,29 @@ bool ResultClipboard::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     if (!key->matches(QKeySequence::Copy)) return false;
-    const QString copied = CopiedBy(watched);
-    if (copied.isEmpty()) return false;
+    const form::Effect effect = model_.CopyRequested(SourcesOf(watched));
+    if (effect.kind == form::Effect::Kind::toolkitDefault) return false;
     // Taken as a key press, not left to a shortcut or to the control's own copy.
     key->accept();
-    if (event->type() == QEvent::KeyPress) Copy(copied);
+    if (event->type() == QEvent::KeyPress && effect.copied) {
+        Copy(QString::fromStdString(*effect.copied));
+    }
     return true;
 }
 
-QString ResultClipboard::CopiedBy(QObject* focused) const {
+form::CopySources ResultClipboard::SourcesOf(QObject* focused) const {
+    form::CopySources sources;
+    if (const form::ControlRow* row = form::FindControl(focused->objectName().toStdString())) {
+        sources.focused = static_cast<std::size_t>(row - form::kControls);
+    }
     if (auto* field = qobject_cast<QAbstractSpinBox*>(focused)) {
-        if (field->findChild<QLineEdit*>()->hasSelectedText()) return {};
+        sources.focusedSelection = field->findChild<QLineEdit*>()->selectedText().toStdString();
     }
-    if (selected_ != nullptr && selected_->hasSelectedText()) return selected_->selectedText();
-    for (const Panel& panel : panels_) {
-        if (panel.button == focused)
-            return QString::fromStdString(model_.CopiedLine(panel.buttonRow));
+    if (selected_ != nullptr && selected_->hasSelectedText()) {
+        sources.line = form::RowOf(selected_->objectName().toStdString());
+        sources.lineSelection = selected_->selectedText().toStdString();
     }
-    return {};
+    return sources;
 }
 
 bool ResultClipboard::SelectNumber(QLabel* line, QMouseEvent* event) {
@@ -97,6 +103,7 @@ bool ResultClipboard::SelectNumber(QLabel* line, QMouseEvent* event) {
     const qsizetype start = PositionOfCharacter(text, number->start);
     const qsizetype end = PositionOfCharacter(text, number->start + number->length);
     line->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    OfferAsPrimarySelection(line->selectedText());
     return true;
 }
 
@@ -115,6 +122,7 @@ void ResultClipboard::ShowMenu(QLabel* line, const QPoint& globalPosition) {
     QAction* selectAll =
         menu->addAction(QString::fromUtf8(form::kSelectAllItem), menu, [this, line] {
             line->setSelection(0, static_cast<int>(line->text().size()));
+            OfferAsPrimarySelection(line->selectedText());
             selected_ = line;
         });
     selectAll->setEnabled(!line->text().isEmpty());

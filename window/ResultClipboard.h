@@ -17,9 +17,8 @@ namespace complexcalc::window {
 // Selecting and copying the result lines, which take no focus: a double-click on a number
 // selects all of it, elsewhere the toolkit's word; a right click on a line offers the form's
 // kCopyItem (what the window model copies from it: the selection, or else the whole line) and
-// kSelectAllItem; Ctrl+C copies the latest mouse selection in a line while nothing else has moved
-// since, else the model's line of the panel whose button has the focus. A field with selected text
-// copies its own selection, as before.
+// kSelectAllItem; Ctrl+C copies what the window model says of the selections: the latest in a
+// line, made while nothing else has moved since, the focused field's, or its panel's line.
 class ResultClipboard : public QObject {
     Q_OBJECT
 
@@ -40,8 +39,8 @@ class ResultClipboard : public QObject {
     void ShowMenu(QLabel* line, const QPoint& globalPosition);
     // A double-click on a number of `line` selects the number; false elsewhere.
     bool SelectNumber(QLabel* line, QMouseEvent* event);
-    // What Ctrl+C copies while `focused` has the focus; empty when the key is not ours.
-    QString CopiedBy(QObject* focused) const;
+    // What is selected where while `focused` has the focus.
+    form::CopySources SourcesOf(QObject* focused) const;
 
     const form::WindowModel& model_;
     std::vector<Panel> panels_;

@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QToolTip>
 #include <algorithm>
 #include <string_view>
 
 #include "window/CharacterIndex.h"
 #include "window/DigitFont.h"
 #include "window/FocusEntryOf.h"
+#include "window/PrimarySelection.h"
 #include "window/TFieldEdit.h"
 #include "window/TFieldStyle.h"
 
@@ -23,15 +25,14 @@ std::string_view View(const QByteArray& utf8) {
     return {utf8.constData(), static_cast<std::size_t>(utf8.size())};
 }
 
-// A key that brings a printable character types it, whatever is held with it: Alt, AltGr (Ctrl
-// with Alt on Windows, a level shift on X11) or Meta. Ctrl alone, with or without Shift, makes
-// a shortcut of it, as Qt's own text boxes take it.
-bool TypesCharacter(const QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return held != Qt::ControlModifier;
+// The modifiers held with a key, as the model names them: AltGr on X11 is a level of its own,
+// no Alt; on Windows it is Ctrl with Alt, which the model takes for AltGr.
+form::KeyModifiers HeldWith(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held = event->modifiers();
+    return {.shift = held.testFlag(Qt::ShiftModifier),
+            .control = held.testFlag(Qt::ControlModifier),
+            .alt = held.testFlag(Qt::AltModifier),
+            .meta = held.testFlag(Qt::MetaModifier)};
 }
 
 // The paste item of a line edit's standard menu: Qt 6.5 names it, before that only its text
@@ -44,8 +45,12 @@ bool IsPasteItem(const QAction* action) {
 
 }  // namespace
 
-TNumberField::TNumberField(QWidget* parent, form::NumberField& model)
-    : QAbstractSpinBox(parent), model_(model), reportedValue_(model_.Value()) {
+TNumberField::TNumberField(QWidget* parent, form::WindowModel& window, std::size_t row)
+    : QAbstractSpinBox(parent),
+      window_(window),
+      row_(row),
+      model_(window.Field(row)),
+      reportedValue_(model_.Value()) {
     setStyle(TFieldStyle::Instance());
     auto* edit = new TFieldEdit(this);
     setLineEdit(edit);
@@ -88,27 +93,28 @@ void TNumberField::SelectOnEntry(form::FocusEntry entry) {
             Restore(left_);
             break;
     }
+    OfferAsPrimarySelection(lineEdit()->selectedText());
 }
 
 void TNumberField::Paste(const QString& pasted) {
     QLineEdit* edit = lineEdit();
-    const QString text = edit->text();
     const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
-    const std::size_t start = CharactersBefore(text, from);
-    const std::optional<std::size_t> caret =
-        model_.Paste(View(pasted.toUtf8()), start, CharactersBefore(text, to) - start);
-    if (!caret) return;
+    const form::Effect effect =
+        window_.Pasted(row_, View(pasted.toUtf8()), SelectionInCharacters());
+    Tell(effect.feedback);
+    if (!effect.text || !effect.inserted) return;
     // Edited in place rather than set whole, so that Ctrl+Z still undoes the paste.
-    const QByteArray utf8 = pasted.toUtf8();
-    const std::string_view line = form::NumberField::FirstLine(View(utf8));
     rewriting_ = true;
     edit->setSelection(from, to - from);
-    edit->insert(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    edit->insert(QString::fromStdString(*effect.inserted));
     rewriting_ = false;
-    if (edit->text().toStdString() != model_.Text()) ShowModelText();
+    if (edit->text().toStdString() != *effect.text) ShowModelText();
     ReportValue();
-    edit->setCursorPosition(static_cast<int>(PositionOfCharacter(edit->text(), *caret)));
+    if (effect.selection) {
+        edit->setCursorPosition(
+            static_cast<int>(PositionOfCharacter(edit->text(), effect.selection->start)));
+    }
 }
 
 void TNumberField::PasteFrom(QClipboard::Mode mode) {
@@ -138,14 +144,25 @@ void TNumberField::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    // Keys without a printable character (arrows, Delete, Backspace, Tab, shortcuts) pass.
-    if (!TypesCharacter(event)) {
+    // Keys without a printable character (arrows, Delete, Backspace, Tab) pass.
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) {
         QAbstractSpinBox::keyPressEvent(event);
         return;
     }
-    const auto typed = model_.Typed(View(event->text().toUtf8()),
-                                    static_cast<std::size_t>(lineEdit()->selectedText().size()));
-    if (typed) lineEdit()->insert(QString::fromStdString(*typed));
+    const form::Effect effect =
+        window_.CharacterTyped(row_, View(text.toUtf8()), HeldWith(event), SelectionInCharacters());
+    switch (effect.kind) {
+        case form::Effect::Kind::toolkitDefault:
+            QAbstractSpinBox::keyPressEvent(event);
+            return;
+        case form::Effect::Kind::passedOn:
+            event->ignore();
+            return;
+        case form::Effect::Kind::applied:
+            break;
+    }
+    if (effect.inserted) lineEdit()->insert(QString::fromStdString(*effect.inserted));
     event->accept();
 }
 
@@ -200,6 +217,23 @@ void TNumberField::ReportValue() {
     reportedValue_ = model_.Value();
     QAccessibleValueChangeEvent change(this, reportedValue_);
     QAccessible::updateAccessibility(&change);
+}
+
+form::TextSelection TNumberField::SelectionInCharacters() const {
+    const QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int to = edit->hasSelectedText() ? edit->selectionEnd() : from;
+    const std::size_t start = CharactersBefore(text, from);
+    return {.start = start, .length = CharactersBefore(text, to) - start};
+}
+
+void TNumberField::Tell(const form::Feedback& feedback) {
+    if (feedback.beep) QApplication::beep();
+    if (feedback.tip.empty()) return;
+    const QString tip =
+        QString::fromUtf8(feedback.tip.data(), static_cast<qsizetype>(feedback.tip.size()));
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), tip, this);
 }
 
 TNumberField::Selection TNumberField::CurrentSelection() const {

@@ -4,16 +4,19 @@
 #include <QClipboard>
 #include <cstdint>
 
+#include "form/Effect.h"
 #include "form/FocusEntry.h"
 #include "form/NumberField.h"
+#include "form/TextSelection.h"
+#include "form/WindowModel.h"
 
 namespace complexcalc::window {
 
 // A numeric field for reals (decimals > 0) and integers (decimals == 0): a Qt spin box that
-// forwards its key, text, paste, step and focus events to its field model, which the window
-// model holds, and shows its text. Qt's own validation and fix-up are replaced by the model's,
-// so that only its rules apply. Its value, range and step are properties, which is where
-// accessibility reads them.
+// forwards its key, text, paste, step and focus events to the window model and its field model
+// of the field's row, and shows its text and the effects the model answers with. Qt's own
+// validation and fix-up are replaced by the model's, so that only its rules apply. Its value, range
+// and step are properties, which is where accessibility reads them.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(double value READ Value)
@@ -22,7 +25,7 @@ class TNumberField : public QAbstractSpinBox {
     Q_PROPERTY(double stepSize READ Step CONSTANT)
 
   public:
-    TNumberField(QWidget* parent, form::NumberField& model);
+    TNumberField(QWidget* parent, form::WindowModel& window, std::size_t row);
 
     double Value() const noexcept { return model_.Value(); }
     // The value rounded half to even, for integer fields.
@@ -65,8 +68,14 @@ class TNumberField : public QAbstractSpinBox {
     // Tells accessibility when the value differs from the one it was last told.
     void ReportValue();
     Selection CurrentSelection() const;
+    // The selection or caret now, in characters.
+    form::TextSelection SelectionInCharacters() const;
+    // The beep and the tip of an input the model refused.
+    void Tell(const form::Feedback& feedback);
     void Restore(const Selection& selection);
 
+    form::WindowModel& window_;
+    std::size_t row_;
     form::NumberField& model_;
     bool rewriting_ = false;
     double reportedValue_;

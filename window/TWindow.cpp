@@ -191,7 +191,7 @@ QWidget* TWindow::MakeControl(std::size_t row) {
             return MakeResultLabel(this, control);
         case form::ControlKind::realField:
         case form::ControlKind::integerField: {
-            auto* field = Prepare(new TNumberField(this, model_.Field(row)), control);
+            auto* field = Prepare(new TNumberField(this, model_, row), control);
             Place(field, control.bounds);
             return field;
         }
@@ -203,7 +203,10 @@ QWidget* TWindow::MakeControl(std::size_t row) {
     QPushButton* button = MakeButton(this, control);
     // Guarded here, so that an error never unwinds through Qt's signal frames.
     if (const auto handler = form::ClickHandler<TWindow, void(QObject*)>(control.onClick)) {
-        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+        connect(button, &QPushButton::clicked, this, [this, button, handler, row] {
+            // A click that reaches it while the error dialog is open (a screen reader's press)
+            // would compute under the dialog.
+            if (!model_.PressRequested(row).press) return;
             TApplication::Guard([this, button, handler] { (this->*handler)(button); });
         });
     }

@@ -223,7 +223,8 @@ inline constexpr FieldCase kFieldCases[] = {
      .then = {"-.", 2.5},
      .left = FieldState{"2.500", 2.5}},
 
-    // Pasted text is not filtered, and is not rewritten while the field has the focus.
+    // Pasted text is not filtered, and is not rewritten while the field has the focus; the
+    // blanks around its line go, and a paste that leaves no number is refused (PasteCases.h).
     {.name = "pasted exponent",
      .field = "numAbs3",
      .before = "3",
@@ -236,7 +237,7 @@ inline constexpr FieldCase kFieldCases[] = {
      .before = "3",
      .entry = Entry::kPasted,
      .input = "  \t7",
-     .then = {"  \t7", 7},
+     .then = {"7", 7},
      .left = FieldState{"7.000", 7}},
     {.name = "pasted huge exponent",
      .field = "numAbs2",
@@ -268,7 +269,7 @@ inline constexpr FieldCase kFieldCases[] = {
      .before = "3",
      .entry = Entry::kPasted,
      .input = "2.5",
-     .then = {"2.5", 3},
+     .then = {"3", 3},
      .left = FieldState{"3,000", 3}},
     {.name = "pasted thousands separator",
      .field = "numAbs2",
@@ -277,7 +278,7 @@ inline constexpr FieldCase kFieldCases[] = {
      .before = "3",
      .entry = Entry::kPasted,
      .input = "1.000",
-     .then = {"1.000", 3},
+     .then = {"3", 3},
      .left = FieldState{"3,000", 3}},
     {.name = "pasted thousands nbsp",
      .field = "numAbs3",
@@ -287,9 +288,7 @@ inline constexpr FieldCase kFieldCases[] = {
      .entry = Entry::kPasted,
      .input = "1\xC2\xA0"
               "000",
-     .then = {"1\xC2\xA0"
-              "000",
-              3},
+     .then = {"3", 3},
      .left = FieldState{"3,000", 3}},
     // A one-line field holds no line break: the text before the first CR, LF or CR LF is
     // pasted, as a spreadsheet's cell copies "2.5" with a line break after it.
@@ -337,20 +336,20 @@ inline constexpr FieldCase kFieldCases[] = {
      .input = "\n",
      .then = {"3", 3},
      .left = FieldState{"3", 3}},
-    // Only the line break is cut: a trailing blank is still no number.
+    // The blank before the line break goes with it.
     {.name = "pasted trailing blank before the break",
      .field = "numAbs1",
      .before = "3",
      .entry = Entry::kPasted,
      .input = "2.5 \r\n",
-     .then = {"2.5 ", 3},
-     .left = FieldState{"3.000", 3}},
+     .then = {"2.5", 2.5},
+     .left = FieldState{"2.500", 2.5}},
     {.name = "pasted letters",
      .field = "numAbs3",
      .before = "3",
      .entry = Entry::kPasted,
      .input = "abc",
-     .then = {"abc", 3},
+     .then = {"3", 3},
      .left = FieldState{"3.000", 3}},
 
     // An integer field reads its value rounded half to even, limited to the range first.

@@ -10,6 +10,8 @@
 #include "complex/MathError.h"
 #include "complex/X87WorkingState.h"
 #include "form/ErrorGuard.h"
+#include "form/Layout.h"
+#include "form/WindowModel.h"
 #include "platform/Fpu.h"
 
 namespace complexcalc::form {
@@ -111,6 +113,21 @@ TEST(ErrorReportDeathTest, EndingTheProgramExitsAtOnceWithCodeZero) {
         std::exit(3);
     };
     EXPECT_EXIT(endAfterTheDialog(), testing::ExitedWithCode(0), "^$");
+}
+
+// While the dialog is open the window takes no press, by whatever means it comes; before it
+// opens and once OK closed it, every press is taken.
+TEST(ErrorReportTest, NoPressWhileTheDialogIsOpen) {
+    const WindowModel model({complex::DecimalSeparator("."), ""});
+    const std::size_t button = RowOf("btnRes2");
+    EXPECT_EQ(model.PressRequested(button).press, button);
+    std::optional<std::size_t> pressedUnder = button;
+    ReportError("Division by zero", [&](const std::string&) {
+        pressedUnder = model.PressRequested(button).press;
+        return ErrorChoice::goOn;
+    });
+    EXPECT_EQ(pressedUnder, std::nullopt);
+    EXPECT_EQ(model.PressRequested(button).press, button);
 }
 
 }  // namespace

@@ -123,6 +123,27 @@ std::string Replaced(const std::string& text, std::size_t start, std::size_t end
     return Utf8(units.substr(0, start)) + inserted + Utf8(units.substr(end));
 }
 
+// The clipboard's first line, up to a NUL, without the blanks around it: spaces, tabs, U+00A0
+// and U+202F, but for one that is the decimal separator, which begins the fraction.
+std::string PastedLine(const std::string& clipboard, const std::string& decimal) {
+    std::string line = clipboard.substr(0, clipboard.find_first_of(std::string_view("\0\r\n", 3)));
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string blank : {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"}) {
+            if (blank == decimal) continue;
+            if (line.starts_with(blank)) {
+                line.erase(0, blank.size());
+                trimmed = true;
+            }
+            if (line.ends_with(blank)) {
+                line.erase(line.size() - blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return line;
+}
+
 std::string Quoted(const std::string& text) {
     std::string shown = text.size() > 60 ? text.substr(0, 60) + "..." : text;
     for (char& c : shown) {
@@ -322,11 +343,10 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
                    ", not " + Quoted(expected);
         }
     } else if (event.kind == "paste" && event.target == name) {
-        // The clipboard's first line, up to a NUL, whole or not at all; nothing when it is empty.
-        const std::string pasted =
-            event.argument.substr(0, event.argument.find_first_of(std::string_view("\0\r\n", 3)));
+        // The pasted line whole or not at all: refused when the field would then hold no number.
+        const std::string pasted = PastedLine(event.argument, decimal_);
         const std::string edited = Replaced(field.text, start, end, pasted);
-        taken = !pasted.empty() && Characters(edited) <= kLongest;
+        taken = Characters(edited) <= kLongest && Read(field, edited).has_value();
         const std::string expected = taken ? edited : field.text;
         // The caret after the pasted line; the selection as it was when nothing was pasted.
         const std::size_t units = Utf16(field.text).size();
@@ -335,7 +355,7 @@ std::string TRecordCheck::CheckEdit(Field& field, const std::string& shown,
         const std::size_t caret = from + Utf16(pasted).size();
         if (event.focusAfter == name) {
             nextSelection_ = taken ? Selection{name, caret, caret, "a paste, the caret after it"}
-                                   : Selection{name, from, to, "a paste of nothing, as it was"};
+                                   : Selection{name, from, to, "a refused paste, as it was"};
         }
         if (shown != expected) {
             return "a paste of " + Quoted(pasted) + " over units " + std::to_string(start) +

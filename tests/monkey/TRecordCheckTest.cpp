@@ -67,5 +67,40 @@ INSTANTIATE_TEST_SUITE_P(
                     RewriteRow{"not_as_typed", "1,0005", "1,0005", false}),
     [](const testing::TestParamInfo<RewriteRow>& info) { return std::string(info.param.name); });
 
+struct PasteRow {
+    const char* name;
+    std::string clipboard;
+    std::string shown;  // the field's text after the paste over the whole "0,000"
+    bool holds;
+};
+
+void PrintTo(const PasteRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PasteRuleTest : public testing::TestWithParam<PasteRow> {};
+
+// A paste is its line without the blanks around it, or refused when the field would hold no
+// number: a record that shows anything else fails.
+TEST_P(PasteRuleTest, HoldsAPasteToItsLine) {
+    const PasteRow& row = GetParam();
+    TRecordCheck check(",", ".");
+    RecordEvent paste = Event(0, "paste", "numAbs1", "numAbs1", row.shown);
+    paste.target = "numAbs1";
+    paste.argument = row.clipboard;
+    paste.selectionEnd = 5;
+    const std::string failure = check.Check(paste);
+    EXPECT_EQ(failure.empty(), row.holds) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PasteRuleTest,
+    testing::Values(PasteRow{"blanks_go", "\t 4,5\xC2\xA0\r\n", "4,5", true},
+                    PasteRow{"blanks_kept", "\t 4,5\xC2\xA0\r\n", "\t 4,5\xC2\xA0", false},
+                    PasteRow{"refused_keeps_the_text", "12abc", "0,000", true},
+                    PasteRow{"refused_not_shown", "12abc", "12abc", false},
+                    PasteRow{"grouped_refused", "1.000,5", "0,000", true}),
+    [](const testing::TestParamInfo<PasteRow>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace complexcalc::monkey

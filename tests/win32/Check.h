@@ -10,6 +10,7 @@ namespace complexcalc::win32test {
 struct Tally {
     int passed = 0;
     int failed = 0;
+    int expectedFailures = 0;  // known faults that failed as expected; no pass, no failure
 };
 
 inline Tally& Checks() {
@@ -53,8 +54,30 @@ inline void Report(const char* file, int line, const char* format, std::va_list 
     return false;
 }
 
+// A check of a known fault, not fixed yet: its failure is expected and printed as such, and
+// counts as neither a pass nor a failure; a pass is a failure, so that the mark goes with the
+// fault.
+[[gnu::format(printf, 4, 5)]] inline bool ExpectFailAt(const char* file, int line, bool condition,
+                                                       const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    if (condition) {
+        ++Checks().failed;
+        std::printf("UNEXPECTED PASS, the mark is to go: ");
+        detail::Report(file, line, format, arguments);
+    } else {
+        ++Checks().expectedFailures;
+        std::printf("KNOWN FAULT, as expected: ");
+        detail::Report(file, line, format, arguments);
+    }
+    va_end(arguments);
+    return condition;
+}
+
 }  // namespace complexcalc::win32test
 
 // CHECK(condition, format, ...): a check that names its file and line when it fails, as Wine's
 // ok() does.
 #define CHECK(...) ::complexcalc::win32test::CheckAt(__FILE__, __LINE__, __VA_ARGS__)
+// EXPECT_FAIL(condition, format, ...): a check of a known fault, which is expected to fail.
+#define EXPECT_FAIL(...) ::complexcalc::win32test::ExpectFailAt(__FILE__, __LINE__, __VA_ARGS__)

@@ -68,4 +68,11 @@ void LargerErrorDialog();
 // A field's digits stand in the middle of its box at 96, 144 and 192 DPI.
 void FieldDigits();
 
+// What reaches a field's text: a paste's line without its blanks, or refused with a beep and
+// the balloon tip when the field would hold no number; a character typed with Alt or Ctrl.
+void InputRules();
+// What Ctrl+C copies: the latest selection, a result line's made since the focus came first,
+// else the focused control's, else on a panel's button its line.
+void CopyRule();
+
 }  // namespace complexcalc::win32test

@@ -64,6 +64,8 @@ int wmain(int argc, wchar_t** argv) {
         {"text size change", TextSizeChange},
         {"larger error dialog", LargerErrorDialog},
         {"field digits", FieldDigits},
+        {"input rules", InputRules},
+        {"copy rule", CopyRule},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),
@@ -92,6 +94,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::printf("%s\n", starts.Line().c_str());
     CHECK(starts.WithinBound(), "Wine failed more than 1 %% of the program's starts");
+    if (Checks().expectedFailures > 0) {
+        std::printf("%d expected failures of known faults\n", Checks().expectedFailures);
+    }
     std::printf("%d passed, %d failed\n", Checks().passed, Checks().failed);
     return Checks().failed == 0 ? 0 : 1;
 }

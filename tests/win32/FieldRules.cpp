@@ -67,22 +67,26 @@ void FieldRules() {
     CheckShows(p, "numAbs1", "78", "a paste of two lines with Shift+Insert");
     PasteByMenu(p, "numAbs1", L"56\r\n7");
     CheckShows(p, "numAbs1", "56", "a paste of two lines from the menu");
-    // The caret goes after the pasted line, counted in characters: one of two units too.
+    // The caret goes after the pasted line, its blanks gone: after "55" of " 55 " at unit 1.
     p.TypeInto("numAbs2", L"19");
     p.Key(VK_LEFT);
+    TProgram::SetClipboardText(L" 55 \r\n7");
+    p.Key('V', VK_CONTROL);
+    CheckShows(p, "numAbs2", "1559", "a paste within the text");
+    TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs2")).start == 3; }, 1000);
+    EditSelection caret = SelectionOf(p.Control("numAbs2"));
+    CHECK(caret.start == 3 && caret.end == 3,
+          "after \" 55 \" pasted at unit 1 the selection is %lu to %lu, not the caret at 3",
+          caret.start, caret.end);
+    // A line that leaves no number, one of two units among its characters, changes nothing.
     TProgram::SetClipboardText(
         L"\U0001F600"
-        L"5\r\n7");
+        L"5");
     p.Key('V', VK_CONTROL);
-    CheckShows(p, "numAbs2",
-               "1\U0001F6005"
-               "9",
-               "a paste within the text");
-    TProgram::WaitFor([&] { return SelectionOf(p.Control("numAbs2")).start == 4; }, 1000);
-    const EditSelection caret = SelectionOf(p.Control("numAbs2"));
-    CHECK(caret.start == 4 && caret.end == 4,
-          "after a pasted line of three units at unit 1 the selection is %lu to %lu, not the "
-          "caret at 4",
+    CheckShows(p, "numAbs2", "1559", "a refused paste within the text");
+    caret = SelectionOf(p.Control("numAbs2"));
+    CHECK(caret.start == 3 && caret.end == 3,
+          "after a refused paste the selection is %lu to %lu, not the caret at 3 as before",
           caret.start, caret.end);
 
     // A paste longer than the field takes is refused whole.

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "tests/cases/CopyCases.h"
 #include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
@@ -173,6 +174,50 @@ class ClipboardTest : public WindowTestCase {
         QTest::mouseClick(b, Qt::LeftButton);
         QTest::keyClick(b, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), kUpperLine);
+    }
+
+    void copyCases_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(cases::kCopyCases); ++i) {
+            QTest::newRow(cases::kCopyCases[i].name.data()) << int(i);
+        }
+    }
+
+    void copyCases() {
+        QFETCH(int, index);
+        const cases::CopyCase& c = cases::kCopyCases[index];
+        auto* focused = ui->Find<QWidget>(c.focused);
+        focused->setFocus(Qt::TabFocusReason);
+        if (c.act == cases::LineAct::kDragOverStart) {
+            SelectWithMouse(upper, static_cast<int>(kUpperLine.size() / 3));
+        }
+        if (c.act == cases::LineAct::kSelectAll) {
+            QMenu* menu = RightClick(upper);
+            QVERIFY(menu != nullptr);
+            Choose(menu, Item(menu, QStringLiteral("Выделить всё")));
+        }
+        if (c.tabAfter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = Clipboard();
+        bool right = false;
+        switch (c.copied) {
+            case cases::Copied::kUpperLine:
+                right = copied == kUpperLine;
+                break;
+            case cases::Copied::kUpperLineStart:
+                right = !copied.isEmpty() && copied.size() < kUpperLine.size() &&
+                        kUpperLine.startsWith(copied);
+                break;
+            case cases::Copied::kLowerLine:
+                right = copied == kLowerLine;
+                break;
+            case cases::Copied::kFocusedField: {
+                auto* field = qobject_cast<TNumberField*>(QApplication::focusWidget());
+                right = field != nullptr && copied == FieldText(field);
+                break;
+            }
+        }
+        QVERIFY2(right, qPrintable("copied \"" + copied + "\""));
     }
 
     void labelsStillTakeNoFocus() {

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -205,6 +207,38 @@ class ErrorDialogTest : public WindowTestCase {
         TypeInto(ui->Field("numAbs2"), QStringLiteral("2"));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(result->text(), lineWithB2);
+    }
+
+    // A screen reader's press of the other panel's button while the dialog is open computes
+    // nothing; the same press after OK computes.
+    void noAccessiblePressUnderTheDialog() {
+        ui = std::make_unique<WindowUnderTest>(Separators("."));
+        PrepareDivision(*ui, QStringLiteral("1"));
+        auto* lower = ui->Find<QLabel>("lbRes2");
+        QPushButton* target = ui->Button("btnRes2");
+        DialogSeen seen;
+        QString lowerUnder;
+        AnswerDialog(seen, [&](TErrorDialog* box) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+            if (accessible != nullptr && accessible->actionInterface() != nullptr) {
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            // Long enough for the button's animated click, which the press action is.
+            QTest::qWait(400);
+            lowerUnder = lower->text();
+            PressOk(box);
+        });
+        QTest::mouseClick(ui->Button("btnRes1"), Qt::LeftButton);
+        QVERIFY(seen.shown);
+        QVERIFY(!seen.stuck);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(lowerUnder, QString());
+        // The same press once the dialog is gone computes: the check above can fail.
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(ui->Button("btnRes2"));
+        QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(lower->text(), QStringLiteral("0+0i = 0*(cos(0) + sin(0))"));
     }
 
     void okAnswers_data() {

@@ -76,8 +76,8 @@ class KeyboardTest : public WindowTestCase {
         QCOMPARE(otherClicked.count(), 0);
     }
 
-    // Characters typed with Alt, AltGr (a level shift on X11, Ctrl+Alt on Windows) or Meta
-    // held pass the field's filter as if typed alone.
+    // Characters typed with AltGr (a level shift on X11, Ctrl+Alt on Windows) held pass the
+    // field's filter as if typed alone; with Alt or Meta held they are no typing at all.
     void heldModifiersStillFilter_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("held");
@@ -87,15 +87,15 @@ class KeyboardTest : public WindowTestCase {
         const int altGrX11 = Qt::GroupSwitchModifier;
         const int altGrWindows = Qt::ControlModifier | Qt::AltModifier;
         QTest::newRow("Alt letters") << "numAbs1" << alt << "a1x"
-                                     << "1";
+                                     << "";
         QTest::newRow("Alt exponent") << "numAbs1" << alt << "1e3"
-                                      << "13";
+                                      << "";
         QTest::newRow("Alt digit") << "numAbs1" << alt << "5"
-                                   << "5";
+                                   << "";
         QTest::newRow("Alt comma") << "numAbs1" << alt << "2,5"
-                                   << "2.5";
+                                   << "";
         QTest::newRow("Alt separator in integer") << "numN" << alt << "2.5"
-                                                  << "25";
+                                                  << "";
         QTest::newRow("AltGr X11 euro") << "numArg1" << altGrX11 << "1\u20ac"
                                         << "1";
         QTest::newRow("AltGr X11 digit") << "numArg1" << altGrX11 << "-7"
@@ -103,9 +103,9 @@ class KeyboardTest : public WindowTestCase {
         QTest::newRow("AltGr Windows letter") << "numAbs2" << altGrWindows << "4e@"
                                               << "4";
         QTest::newRow("Meta letter") << "numK" << int(Qt::MetaModifier) << "3q"
-                                     << "3";
+                                     << "";
         QTest::newRow("Shift Alt letter") << "numAbs3" << int(alt | Qt::ShiftModifier) << "E8"
-                                          << "8";
+                                          << "";
     }
 
     void heldModifiersStillFilter() {

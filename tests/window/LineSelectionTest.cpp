@@ -1,39 +1,16 @@
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
 #include "tests/cases/LineSelectionCases.h"
+#include "tests/window/LineClicks.h"
 #include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
 using namespace complexcalc::window;
 using namespace complexcalc::window::testing;
 
-namespace {
-
-// A double-click as the platform delivers it: press, release, press with the double-click,
-// release.
-void DoubleClick(QWidget* widget, QPoint at) {
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-    QTest::mousePress(widget, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-}
-
-// The middle of character `index` of a one-line plain label.
-QPoint MiddleOf(const QLabel* line, std::size_t index) {
-    const QFontMetricsF metrics(line->font());
-    const QString text = line->text();
-    const int i = static_cast<int>(index);
-    const qreal left = metrics.horizontalAdvance(text.left(i));
-    const qreal right = metrics.horizontalAdvance(text.left(i + 1));
-    return QPoint(line->contentsRect().left() + static_cast<int>((left + right) / 2),
-                  line->height() / 2);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // A double-click on a result line selects the whole number under it, and elsewhere what Qt's own
 // word selection does.

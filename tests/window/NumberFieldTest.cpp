@@ -2,6 +2,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <clocale>
 #include <cstdlib>
@@ -55,6 +56,10 @@ class ScopedCLocale {
 // The rules of the numeric fields, with real key and mouse events on the window.
 class NumberFieldTest : public WindowTestCase {
     Q_OBJECT
+
+  protected:
+    // A refused paste's tip, which goes by itself after some seconds.
+    void TearDown() override { QToolTip::hideText(); }
 
   private slots:
 
