@@ -15,7 +15,7 @@ int FieldFontHeight(const std::function<int(int height)>& widestAt, int width, i
         std::min(std::max(ScaledBy(defaultHeight, width, atDefault), smallest), defaultHeight);
     while (height < defaultHeight && widestAt(height + 1) <= width) ++height;
     while (height >= smallest && widestAt(height) > width) --height;
-    return height < smallest ? scale(7) : height;
+    return std::max(height, smallest);
 }
 
 }  // namespace complexcalc::form

@@ -1,4 +1,3 @@
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -38,13 +37,8 @@ TEST(MetricsTest, TextScaleGrowsTheLayoutDpiAndEveryLength) {
 TEST(MetricsTest, FieldFontIsTheLargestThatFitsAndNeverBelowTheFloor) {
     for (const cases::FieldFontCase& c : cases::kFieldFontCases) {
         const auto widest = [&](int height) { return c.perHeight * height; };
-        const int height = FieldFontHeight(widest, c.width, c.defaultHeight, TextScale(c.dpi));
-        // A known fault: where nothing fits, the font falls to scale(7), below the floor.
-        if (c.name.starts_with("nothing fits")) {
-            EXPECT_NONFATAL_FAILURE(EXPECT_EQ(height, c.height) << c.name, "");
-            continue;
-        }
-        EXPECT_EQ(height, c.height) << c.name;
+        EXPECT_EQ(FieldFontHeight(widest, c.width, c.defaultHeight, TextScale(c.dpi)), c.height)
+            << c.name;
     }
 }
 
