@@ -1,16 +1,19 @@
 // A field's digits stand in the middle of its box, within a pixel, at 96, 144 and 192 DPI, read
-// from the pixels on the screen; the edit stays one of a single line, with its arrows beside it
-// inside the designed bounds scaled from the layout's test data.
+// from the pixels on the screen, at least as tall as the labels' letters and clear of the
+// border on the left; the edit stays one of a single line, with its arrows, of the designed
+// width, beside it inside the designed bounds scaled from the layout's test data.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/cases/LayoutCases.h"
+#include "tests/cases/MetricsCases.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
@@ -29,16 +32,19 @@ const cases::DesignedControl& Designed(std::string_view name) {
                          [&](const auto& c) { return c.name == name; });
 }
 
-// The first and last row with ink of a window's pixels, inside its one-pixel border.
-struct InkRows {
-    int first = 0;
+// Where a window's pixels on the screen have ink, inside an `inset` of its own pixels.
+struct Ink {
+    int first = 0;  // rows
     int last = 0;
+    int left = 0;  // columns
+    int right = 0;
     int height = 0;  // of the window
+    int Rows() const { return last - first + 1; }
 };
 
-// The rows of `window`'s pixels on the screen with ink, a pixel darker than half grey; none
-// when it shows nothing.
-std::optional<InkRows> ReadInkRows(HWND window) {
+// The ink of `window`'s pixels on the screen, a pixel darker than half grey; none when it
+// shows nothing. A field's one-pixel border is its inset.
+std::optional<Ink> ReadInk(HWND window, int inset) {
     RECT r{};
     GetWindowRect(window, &r);
     const int width = r.right - r.left;
@@ -57,34 +63,38 @@ std::optional<InkRows> ReadInkRows(HWND window) {
     HGDIOBJ old = SelectObject(copy, bitmap);
     BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
     GdiFlush();
-    std::optional<InkRows> rows;
+    std::optional<Ink> ink;
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 1; y < height - 1; ++y) {
-        bool ink = false;
-        for (int x = 1; x < width - 1 && !ink; ++x) {
+    for (int y = inset; y < height - inset; ++y) {
+        for (int x = inset; x < width - inset; ++x) {
             const std::uint32_t p = pixels[y * width + x];
             const int grey = (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
-            ink = grey < 128;
+            if (grey >= 128) continue;
+            if (!ink) ink = Ink{y, y, x, x, height};
+            ink->last = y;
+            ink->left = std::min(ink->left, x);
+            ink->right = std::max(ink->right, x);
         }
-        if (!ink) continue;
-        if (!rows) rows = InkRows{y, y, height};
-        rows->last = y;
     }
     SelectObject(copy, old);
     DeleteObject(bitmap);
     DeleteDC(copy);
     ReleaseDC(nullptr, screen);
-    return rows;
+    return ink;
 }
 
 void CheckDigitsCentred(TProgram& p, int dpi) {
     SetForegroundWindow(p.Window());
     p.Settle();
     const auto s = [dpi](int designed) { return MulDiv(designed, dpi, 96); };
+    // "Число a": capitals and small letters, none below the baseline.
+    std::optional<Ink> label;
+    TProgram::WaitFor([&] { return (label = ReadInk(p.Control("Label2"), 0)).has_value(); }, 3000);
+    CHECK(label.has_value(), "at %d DPI Label2 shows no letters on the screen", dpi);
     for (std::string_view name : kFields) {
         HWND edit = p.Control(name);
-        std::optional<InkRows> rows;
-        TProgram::WaitFor([&] { return (rows = ReadInkRows(edit)).has_value(); }, 3000);
+        std::optional<Ink> rows;
+        TProgram::WaitFor([&] { return (rows = ReadInk(edit, 1)).has_value(); }, 3000);
         if (!CHECK(rows.has_value(), "at %d DPI %.*s shows no digits on the screen", dpi,
                    static_cast<int>(name.size()), name.data())) {
             continue;
@@ -95,6 +105,27 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
         CHECK(std::abs(above - below) <= 1,
               "at %d DPI %.*s's digits have %d empty rows above them and %d below", dpi,
               static_cast<int>(name.size()), name.data(), above, below);
+        const int margin = rows->left - 1;
+        std::printf(
+            "at %d DPI %.*s: digits %d px high, %d px from the left border, %d above and "
+            "%d below; the label's letters %d px\n",
+            dpi, static_cast<int>(name.size()), name.data(), rows->Rows(), margin, above, below,
+            label ? label->Rows() : 0);
+        CHECK_KNOWN_FAULT(label && rows->Rows() >= label->Rows(),
+                          "at %d DPI %.*s's digits are %d px high, the label's letters %d", dpi,
+                          static_cast<int>(name.size()), name.data(), rows->Rows(),
+                          label ? label->Rows() : 0);
+        // Without a margin of its own the first digit's side bearing alone keeps it off the
+        // border, enough at 96 DPI for every digit but numN's 2.
+        if (dpi != 96 || name == "numN") {
+            CHECK_KNOWN_FAULT(margin >= s(cases::kDesignedTextMargin),
+                              "at %d DPI %.*s's digits start %d px from its left border", dpi,
+                              static_cast<int>(name.size()), name.data(), margin);
+        } else {
+            CHECK(margin >= s(cases::kDesignedTextMargin),
+                  "at %d DPI %.*s's digits start %d px from its left border", dpi,
+                  static_cast<int>(name.size()), name.data(), margin);
+        }
         const cases::DesignedControl& c = Designed(name);
         const RECT e = p.Bounds(edit);
         const RECT a = p.Bounds(p.Arrows(name));
@@ -104,6 +135,9 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
               "at %d DPI %.*s's edit is at %ld,%ld to %ld,%ld, its arrows at %ld,%ld to %ld,%ld",
               dpi, static_cast<int>(name.size()), name.data(), e.left, e.top, e.right, e.bottom,
               a.left, a.top, a.right, a.bottom);
+        CHECK_KNOWN_FAULT(a.right - a.left == s(cases::kDesignedArrowsWidth),
+                          "at %d DPI %.*s's arrows are %ld px wide", dpi,
+                          static_cast<int>(name.size()), name.data(), a.right - a.left);
         CHECK((GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE) == 0,
               "at %d DPI %.*s is an edit of many lines", dpi, static_cast<int>(name.size()),
               name.data());
