@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/FieldFontHeight.h"
 #include "win32/TDpi.h"
 
 namespace complexcalc::win32 {
@@ -53,31 +54,21 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     HDC dc = MeasuringDc();
     // The widest sample at a character height; each new size costs a font to be made ready.
-    const auto widest = [&](LONG height) {
-        HGDIOBJ old = SelectObject(dc, Make(message_.lfHeight < 0 ? -height : height));
-        LONG wide = 0;
+    const bool cell = message_.lfHeight > 0;
+    const auto widest = [&](int height) {
+        HGDIOBJ old = SelectObject(dc, Make(cell ? height : -height));
+        int wide = 0;
         for (const std::wstring& text : texts) {
             SIZE size{0, 0};
             GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-            wide = std::max(wide, size.cx);
+            wide = std::max(wide, static_cast<int>(size.cx));
         }
         SelectObject(dc, old);
         return wide;
     };
-    // Character heights from the default one down to the smallest that is still legible. Widths
-    // grow nearly as heights do: the search starts at the height that the default one's widths
-    // give and steps from there, to the largest that fits.
-    const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
-    const LONG smallest = scale_(7) + 1;
-    const LONG atStart = widest(start);
-    LONG height = start;
-    if (atStart > width) {
-        height = std::clamp<LONG>(MulDiv(start, width, static_cast<int>(atStart)), smallest, start);
-        while (height < start && widest(height + 1) <= width) ++height;
-        while (height >= smallest && widest(height) > width) --height;
-    }
-    if (height < smallest) return Make(-scale_(7));
-    return Make(message_.lfHeight < 0 ? -height : height);
+    const int start = static_cast<int>(cell ? message_.lfHeight : -message_.lfHeight);
+    const int height = form::FieldFontHeight(widest, width, start, scale_.Text());
+    return Make(cell ? height : -height);
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
@@ -87,6 +78,19 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     return size;
+}
+
+std::vector<int> UnitExtents(HFONT font, std::wstring_view text) {
+    std::vector<int> extents(text.size());
+    if (text.empty()) return extents;
+    HDC dc = MeasuringDc();
+    HGDIOBJ old = SelectObject(dc, font);
+    int fit = 0;
+    SIZE whole{};
+    GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, &fit, extents.data(),
+                          &whole);
+    SelectObject(dc, old);
+    return extents;
 }
 
 DigitLine MeasureDigitLine(HFONT font) {

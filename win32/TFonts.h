@@ -40,6 +40,9 @@ class TFonts {
 // The width and height of `text` in `font`, in pixels.
 SIZE TextExtent(HFONT font, std::wstring_view text);
 
+// The widths of the first 1, 2, ... UTF-16 units of `text` in `font`, in pixels.
+std::vector<int> UnitExtents(HFONT font, std::wstring_view text);
+
 // A line of `font` and where the ink of its digit 0 lies in it.
 DigitLine MeasureDigitLine(HFONT font);
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "form/ErrorGuard.h"
+#include "form/FieldArrows.h"
 #include "form/StepKey.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
@@ -17,9 +19,6 @@
 namespace complexcalc::win32 {
 
 namespace {
-
-// The up-down control's designed width: narrow, so that the edit keeps room for its digits.
-constexpr int kArrowsWidth = 10;
 
 // The key of the edit's step keys; none for another key.
 std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
@@ -91,16 +90,22 @@ TOOLINFOW TNumberField::Tool() const {
     return tool;
 }
 
-bool TNumberField::ShowsWhole() const {
+form::FieldCut TNumberField::Cut() const {
     const std::wstring text = WindowText(edit_);
-    if (text.empty()) return true;
-    return TextExtent(reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)), text).cx <=
-           TextWidth();
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0));
+    const std::vector<int> units = UnitExtents(font, text);
+    // The model counts characters: a surrogate pair's width is the one after its second unit.
+    std::vector<int> characters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IS_HIGH_SURROGATE(text[i]) || i + 1 == text.size()) characters.push_back(units[i]);
+    }
+    return form::CutOf(characters, static_cast<int>(TextExtent(font, L"\u2026").cx), TextWidth(),
+                       GetFocus() == edit_);
 }
 
 void TNumberField::UpdateToolTip() {
     // With the focus the text scrolls and shows whole; without it a cut text has its tooltip.
-    const bool cut = GetFocus() != edit_ && !ShowsWhole();
+    const bool cut = Cut().cut;
     // Made when first needed: a window that opens with every value whole makes none.
     if (toolTip_ == nullptr) {
         if (!cut) return;
@@ -117,22 +122,17 @@ void TNumberField::UpdateToolTip() {
 }
 
 void TNumberField::MarkCut() {
-    // Drawn over the edit's own painting: from the first character that does not fit whole
-    // together with an ellipsis, the background and the ellipsis instead.
-    if (GetFocus() == edit_ || ShowsWhole()) return;
+    // Drawn over the edit's own painting: from the first character that the model cuts, the
+    // background and an ellipsis instead.
+    const form::FieldCut cut = Cut();
+    if (!cut.cut) return;
     const std::wstring text = WindowText(edit_);
     HDC dc = GetDC(edit_);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)));
     RECT area{};
     SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    SIZE ellipsis{};
-    GetTextExtentPoint32W(dc, L"\u2026", 1, &ellipsis);
-    int fit = 0;
     SIZE kept{};
-    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()),
-                          std::max(0, TextWidth() - static_cast<int>(ellipsis.cx)), &fit, nullptr,
-                          &kept);
-    GetTextExtentPoint32W(dc, text.c_str(), fit, &kept);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(UnitsOf(text, cut.kept)), &kept);
     RECT cover{area.left + kept.cx, area.top, area.right, area.bottom};
     RECT client{};
     GetClientRect(edit_, &client);
@@ -154,13 +154,13 @@ TNumberField::~TNumberField() {
 
 RECT TNumberField::EditBounds(const TScale& scale) const {
     const form::Bounds& b = row_.bounds;
-    return {scale(b.left), scale(b.top), scale(b.left) + scale(b.width) - scale(kArrowsWidth),
+    return {scale(b.left), scale(b.top), scale(b.left) + scale(b.width) - scale(form::kArrowsWidth),
             scale(b.top) + scale(b.height)};
 }
 
 RECT TNumberField::ArrowsBounds(const TScale& scale) const {
     const form::Bounds& b = row_.bounds;
-    return {scale(b.left) + scale(b.width) - scale(kArrowsWidth), scale(b.top),
+    return {scale(b.left) + scale(b.width) - scale(form::kArrowsWidth), scale(b.top),
             scale(b.left) + scale(b.width), scale(b.top) + scale(b.height)};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/ControlRow.h"
+#include "form/FieldCut.h"
 #include "form/FocusEntry.h"
 #include "form/NumberField.h"
 #include "win32/TFonts.h"
@@ -61,7 +62,8 @@ class TNumberField {
     void Typed(wchar_t unit);
     void Paste();
     // Whether the whole text fits the edit in its font.
-    bool ShowsWhole() const;
+    // How the model cuts the text in the edit's font and width, with the focus where it is.
+    form::FieldCut Cut() const;
     // Without the focus, a text that does not fit ends in an ellipsis and has its tooltip.
     void MarkCut();
     void UpdateToolTip();

@@ -71,15 +71,16 @@ form::Bounds Placement(const TScale& scale) {
     return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.LayoutDpi()));
 }
 
-// The frame of the designed client area at `scale` with its top-left corner at `left`, `top`,
-// within the work area of the monitor it is on.
-form::Bounds FrameAt(const TScale& scale, int left, int top) {
+// The size of the frame around the designed client area at `scale`.
+SIZE FrameSize(const TScale& scale) {
     const form::Bounds& b = form::kWindow.bounds;
     RECT frame{0, 0, scale(b.width), scale(b.height)};
     TDpi::AdjustFrame(frame, kWindowStyle, 0, scale.Dpi());
-    const form::Bounds wanted{left, top, frame.right - frame.left, frame.bottom - frame.top};
-    return form::FitOnScreen(wanted,
-                             WorkArea(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST)));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+form::Bounds BoundsOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 // The DPI of the monitor under the window's designed place, where it is going to open.
@@ -376,11 +377,15 @@ void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 void TWindow::HandleTextSizeChange() {
     RECT frame{};
     GetWindowRect(window_, &frame);
-    const bool unmoved = EqualRect(&frame, &placedFrame_) != FALSE;
     scale_ = TScale::WithSystemTextAt(TDpi::OfWindow(window_));
-    // Where the start puts it at the new size, unless the user moved it: then it stays there.
-    LayOutAgain(unmoved ? Placement(scale_) : FrameAt(scale_, frame.left, frame.top));
-    if (unmoved) GetWindowRect(window_, &placedFrame_);
+    const std::optional<form::Bounds> placed =
+        IsRectEmpty(&placedFrame_) ? std::nullopt : std::optional(BoundsOf(placedFrame_));
+    const SIZE size = FrameSize(scale_);
+    const form::PlacedAgain again = form::PlaceAgain(
+        BoundsOf(frame), placed, Placement(scale_), size.cx, size.cy,
+        WorkArea(MonitorFromPoint({frame.left, frame.top}, MONITOR_DEFAULTTONEAREST)));
+    LayOutAgain(again.frame);
+    if (again.byStartRule) GetWindowRect(window_, &placedFrame_);
 }
 
 void TWindow::LayOutAgain(const form::Bounds& frame) {

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+#include "form/FieldArrows.h"
+
 namespace complexcalc::window {
 
 // The application's style with the numeric fields' parts made narrow: arrow buttons a third
@@ -11,7 +13,7 @@ class TFieldStyle : public QProxyStyle {
     Q_OBJECT
 
   public:
-    static constexpr int kArrowWidth = 11;
+    static constexpr int kArrowWidth = form::kArrowsWidth;
     static constexpr int kFrame = 1;
 
     TFieldStyle();

@@ -135,9 +135,9 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
               "at %d DPI %.*s's edit is at %ld,%ld to %ld,%ld, its arrows at %ld,%ld to %ld,%ld",
               dpi, static_cast<int>(name.size()), name.data(), e.left, e.top, e.right, e.bottom,
               a.left, a.top, a.right, a.bottom);
-        CHECK_KNOWN_FAULT(a.right - a.left == s(cases::kDesignedArrowsWidth),
-                          "at %d DPI %.*s's arrows are %ld px wide", dpi,
-                          static_cast<int>(name.size()), name.data(), a.right - a.left);
+        CHECK(a.right - a.left == s(cases::kDesignedArrowsWidth),
+              "at %d DPI %.*s's arrows are %ld px wide", dpi, static_cast<int>(name.size()),
+              name.data(), a.right - a.left);
         CHECK((GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE) == 0,
               "at %d DPI %.*s is an edit of many lines", dpi, static_cast<int>(name.size()),
               name.data());

@@ -267,8 +267,6 @@ class FieldTextTest : public WindowTestCase {
         QTest::keyClick(f, Qt::Key_End);
         QVERIFY(Pattern(Grab(edit), edit->TextArea()) != seen);
         // Scrolled, the text is not cut: no tooltip, as in the Windows program.
-        QEXPECT_FAIL("largest modulus", "the tooltip is kept with the focus", Continue);
-        QEXPECT_FAIL("eight characters", "the tooltip is kept with the focus", Continue);
         QVERIFY(edit->toolTip().isEmpty());
     }
 };
