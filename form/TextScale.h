@@ -20,10 +20,6 @@ class TextScale {
     // A designed length or font height at the layout DPI, rounded half away from zero.
     int operator()(int designed) const noexcept;
 
-    // The smallest height, in pixels, of the characters of a field's font that is still
-    // legible: a field's font never shrinks below it.
-    int SmallestFieldCharacters() const noexcept { return (*this)(7) + 1; }
-
   private:
     int dpi_;
     int layoutDpi_;

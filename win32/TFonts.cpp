@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/FieldFontHeight.h"
+#include "form/FieldFont.h"
 #include "win32/TDpi.h"
 
 namespace complexcalc::win32 {
@@ -28,17 +28,17 @@ TFonts::TFonts(const TScale& scale) : scale_(scale) {
 }
 
 TFonts::~TFonts() {
-    for (const auto& [height, font] : fonts_) DeleteObject(font);
+    for (const auto& [size, font] : fonts_) DeleteObject(font);
 }
 
-HFONT TFonts::Make(LONG height) {
-    const auto found = fonts_.find(height);
+HFONT TFonts::Make(LONG height, LONG width) {
+    const auto found = fonts_.find({height, width});
     if (found != fonts_.end()) return found->second;
     LOGFONTW font = message_;
     font.lfHeight = height;
-    font.lfWidth = 0;
+    font.lfWidth = width;
     HFONT made = CreateFontIndirectW(&font);
-    fonts_.emplace(height, made);
+    fonts_.emplace(std::pair(height, width), made);
     return made;
 }
 
@@ -53,22 +53,26 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     HDC dc = MeasuringDc();
-    // The widest sample at a character height; each new size costs a font to be made ready.
-    const bool cell = message_.lfHeight > 0;
-    const auto widest = [&](int height) {
-        HGDIOBJ old = SelectObject(dc, Make(cell ? height : -height));
+    HFONT label = Make(message_.lfHeight);
+    HGDIOBJ old = SelectObject(dc, label);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    // The widest sample at an average character width; each width costs a font made ready.
+    const auto widest = [&](int average) {
+        HGDIOBJ previous = SelectObject(dc, Make(message_.lfHeight, average));
         int wide = 0;
         for (const std::wstring& text : texts) {
             SIZE size{0, 0};
             GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
             wide = std::max(wide, static_cast<int>(size.cx));
         }
-        SelectObject(dc, old);
+        SelectObject(dc, previous);
         return wide;
     };
-    const int start = static_cast<int>(cell ? message_.lfHeight : -message_.lfHeight);
-    const int height = form::FieldFontHeight(widest, width, start, scale_.Text());
-    return Make(cell ? height : -height);
+    const int own = static_cast<int>(metrics.tmAveCharWidth);
+    const int average = form::FieldCharacterWidth(widest, width, own);
+    return average == own ? label : Make(message_.lfHeight, average);
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {

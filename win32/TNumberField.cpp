@@ -8,6 +8,7 @@
 
 #include "form/ErrorGuard.h"
 #include "form/FieldArrows.h"
+#include "form/FieldTextMargin.h"
 #include "form/StepKey.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
@@ -40,7 +41,7 @@ std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
 
 TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::NumberField& model,
                            const TScale& scale)
-    : row_(row), model_(model) {
+    : row_(row), model_(model), margin_(scale(form::kTextMargin)) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A one-pixel border and no margins leave the digits the most room. The border is the
     // field's own frame, drawn around the line of digits, which sits in the middle.
@@ -77,7 +78,7 @@ TNumberField::TNumberField(HWND parent, const form::ControlRow& row, form::Numbe
     SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     editProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
 }
 
 TOOLINFOW TNumberField::Tool() const {
@@ -164,14 +165,20 @@ RECT TNumberField::ArrowsBounds(const TScale& scale) const {
             scale(b.left) + scale(b.width), scale(b.top) + scale(b.height)};
 }
 
+void TNumberField::SetMargins() const {
+    // The left margin keeps the first digit off the border; on the right the caret's pixel.
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin_, 0));
+}
+
 void TNumberField::Place(const TScale& scale) {
+    margin_ = scale(form::kTextMargin);
     const RECT edit = EditBounds(scale);
     const RECT arrows = ArrowsBounds(scale);
     SetWindowPos(edit_, nullptr, edit.left, edit.top, edit.right - edit.left,
                  edit.bottom - edit.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(upDown_, nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
                  arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
 }
 
 int TNumberField::TextWidth() const {
@@ -179,7 +186,7 @@ int TNumberField::TextWidth() const {
     // known; the caret at the end.
     RECT frame{};
     GetWindowRect(edit_, &frame);
-    return frame.right - frame.left - 2 - 1;
+    return frame.right - frame.left - 2 - margin_ - 1;
 }
 
 void TNumberField::SetFont(HFONT font) {
@@ -188,7 +195,7 @@ void TNumberField::SetFont(HFONT font) {
     SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
     UpdateToolTip();
 }
 

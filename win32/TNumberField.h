@@ -49,6 +49,7 @@ class TNumberField {
     void Entered(form::FocusEntry how);
 
   private:
+    void SetMargins() const;
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,6 +82,7 @@ class TNumberField {
     DWORD leftStart_ = 0;
     DWORD leftEnd_ = 0;
     DigitLine line_{};  // of the edit's font
+    int margin_ = 0;    // left of the text, in pixels
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+#include "form/FieldTextMargin.h"
+
 namespace complexcalc::window {
 
 namespace {
@@ -21,6 +23,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 }  // namespace
 
 TFieldEdit::TFieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // The room left of the text is the form's, of which the line edit keeps a part itself.
+    setTextMargins(form::kTextMargin - kLineEditMargin, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, &TFieldEdit::UpdateToolTip);
 }
 

@@ -37,8 +37,8 @@ inline constexpr CutCase kCutCases[] = {
     {"empty text", {}, 7, 37, false, false, 0},
 };
 
-// The layout DPI, the window's font height (-11 designed) and the fields' smallest legible
-// character height, worked out by hand: the DPI grown by the text's height over the default.
+// The layout DPI and the window's font height (-11 designed), worked out by hand: the DPI
+// grown by the text's height over the default.
 struct TextScaleCase {
     std::string_view name;
     int dpi;
@@ -46,38 +46,39 @@ struct TextScaleCase {
     int defaultHeight;
     int layoutDpi;
     int windowFont;
-    int smallestField;
 };
 
 inline constexpr TextScaleCase kTextScaleCases[] = {
-    {"default 9 pt at 96 DPI", 96, 12, 12, 96, -11, 8},
-    {"Wine's 8 pt keeps the design", 96, 11, 12, 96, -11, 8},
-    {"height not known", 96, 0, 12, 96, -11, 8},
-    {"17-pixel message font", 96, 17, 12, 136, -16, 11},  // 15.58 rounds up, 9.92 + 1
-    {"default at 144 DPI", 144, 18, 18, 144, -17, 12},    // 16.5 away from zero, 10.5 + 1
-    {"default at 192 DPI", 192, 24, 24, 192, -22, 15},
-    {"26 pixels at 144 DPI", 144, 26, 18, 208, -24, 16},
-    {"16 pt theme font against 9 pt", 96, 16, 9, 171, -20, 13},  // 170.67, 19.59, 12.47 + 1
+    {"default 9 pt at 96 DPI", 96, 12, 12, 96, -11},
+    {"Wine's 8 pt keeps the design", 96, 11, 12, 96, -11},
+    {"height not known", 96, 0, 12, 96, -11},
+    {"17-pixel message font", 96, 17, 12, 136, -16},  // 15.58 rounds up
+    {"default at 144 DPI", 144, 18, 18, 144, -17},    // 16.5 away from zero
+    {"default at 192 DPI", 192, 24, 24, 192, -22},
+    {"26 pixels at 144 DPI", 144, 26, 18, 208, -24},
+    {"16 pt theme font against 9 pt", 96, 16, 9, 171, -20},  // 170.67, 19.59
 };
 
-// The fields' font height when the widest text is `perHeight` pixels wide for each pixel of
-// character height, in a text area `width` wide.
+// The average character width of the fields' font, of the labels' height, when the widest text
+// is `perWidth` pixels for each pixel of that width and `fixed` more, in a text area `room` wide.
 struct FieldFontCase {
     std::string_view name;
-    int dpi;
-    int defaultHeight;
-    int perHeight;
+    int labelWidth;
+    int perWidth;
+    int fixed;
+    int room;
     int width;
-    int height;
 };
 
 inline constexpr FieldFontCase kFieldFontCases[] = {
-    {"the default fits", 96, 11, 3, 37, 11},
-    {"one smaller fits", 96, 11, 3, 30, 10},
-    {"the floor itself fits", 96, 11, 3, 24, 8},
-    {"nothing fits: the floor", 96, 11, 3, 5, 8},
-    {"nothing fits at 144 DPI: the floor", 144, 17, 3, 5, 12},
-    {"a large default steps far down", 96, 40, 4, 37, 9},
+    {"the labels' width fits", 6, 5, 0, 37, 6},
+    {"one narrower fits", 6, 7, 0, 37, 5},
+    {"fits to the pixel at 144 DPI", 9, 7, 0, 56, 8},
+    {"a part that does not narrow: below the first guess", 6, 5, 10, 37, 5},
+    {"a part that narrows faster: above the first guess", 12, 6, -20, 40, 10},
+    {"nothing fits: two thirds, and the cut mark", 6, 11, 0, 37, 4},
+    {"no narrower than one pixel", 1, 50, 0, 37, 1},
+    {"width not known: the font's own", 0, 7, 0, 37, 0},
 };
 
 // A window laid out again at another text size: the frame is where the start's rule put it

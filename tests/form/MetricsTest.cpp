@@ -4,7 +4,8 @@
 
 #include "form/FieldArrows.h"
 #include "form/FieldCut.h"
-#include "form/FieldFontHeight.h"
+#include "form/FieldFont.h"
+#include "form/FieldTextMargin.h"
 #include "form/TextScale.h"
 #include "form/WindowPlacement.h"
 #include "tests/cases/MetricsCases.h"
@@ -12,8 +13,9 @@
 namespace complexcalc::form {
 namespace {
 
-TEST(MetricsTest, ArrowsWidthIsTheDesignedOne) {
+TEST(MetricsTest, ArrowsAndTextMarginAreTheDesignedOnes) {
     EXPECT_EQ(kArrowsWidth, cases::kDesignedArrowsWidth);
+    EXPECT_EQ(kTextMargin, cases::kDesignedTextMargin);
 }
 
 TEST(MetricsTest, TextCutBeforeTheFirstCharacterThatDoesNotFitWithTheEllipsis) {
@@ -30,15 +32,13 @@ TEST(MetricsTest, TextScaleGrowsTheLayoutDpiAndEveryLength) {
         EXPECT_EQ(scale.Dpi(), c.dpi) << c.name;
         EXPECT_EQ(scale.LayoutDpi(), c.layoutDpi) << c.name;
         EXPECT_EQ(scale(-11), c.windowFont) << c.name;
-        EXPECT_EQ(scale.SmallestFieldCharacters(), c.smallestField) << c.name;
     }
 }
 
-TEST(MetricsTest, FieldFontIsTheLargestThatFitsAndNeverBelowTheFloor) {
+TEST(MetricsTest, FieldFontIsNarrowedUntilTheWidestTextFitsAndNoFurther) {
     for (const cases::FieldFontCase& c : cases::kFieldFontCases) {
-        const auto widest = [&](int height) { return c.perHeight * height; };
-        EXPECT_EQ(FieldFontHeight(widest, c.width, c.defaultHeight, TextScale(c.dpi)), c.height)
-            << c.name;
+        const auto widest = [&](int width) { return c.perWidth * width + c.fixed; };
+        EXPECT_EQ(FieldCharacterWidth(widest, c.room, c.labelWidth), c.width) << c.name;
     }
 }
 

@@ -111,21 +111,12 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
             "%d below; the label's letters %d px\n",
             dpi, static_cast<int>(name.size()), name.data(), rows->Rows(), margin, above, below,
             label ? label->Rows() : 0);
-        CHECK_KNOWN_FAULT(label && rows->Rows() >= label->Rows(),
-                          "at %d DPI %.*s's digits are %d px high, the label's letters %d", dpi,
-                          static_cast<int>(name.size()), name.data(), rows->Rows(),
-                          label ? label->Rows() : 0);
-        // Without a margin of its own the first digit's side bearing alone keeps it off the
-        // border, enough at 96 DPI for every digit but numN's 2.
-        if (dpi != 96 || name == "numN") {
-            CHECK_KNOWN_FAULT(margin >= s(cases::kDesignedTextMargin),
-                              "at %d DPI %.*s's digits start %d px from its left border", dpi,
-                              static_cast<int>(name.size()), name.data(), margin);
-        } else {
-            CHECK(margin >= s(cases::kDesignedTextMargin),
-                  "at %d DPI %.*s's digits start %d px from its left border", dpi,
-                  static_cast<int>(name.size()), name.data(), margin);
-        }
+        CHECK(label && rows->Rows() >= label->Rows(),
+              "at %d DPI %.*s's digits are %d px high, the label's letters %d", dpi,
+              static_cast<int>(name.size()), name.data(), rows->Rows(), label ? label->Rows() : 0);
+        CHECK(margin >= s(cases::kDesignedTextMargin),
+              "at %d DPI %.*s's digits start %d px from its left border", dpi,
+              static_cast<int>(name.size()), name.data(), margin);
         const cases::DesignedControl& c = Designed(name);
         const RECT e = p.Bounds(edit);
         const RECT a = p.Bounds(p.Arrows(name));
