@@ -79,7 +79,9 @@ SIZE FrameSize(const TScale& scale) {
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-form::Bounds BoundsOf(const RECT& r) {
+form::Bounds FrameOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
@@ -112,7 +114,7 @@ TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
         SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    GetWindowRect(window_, &placedFrame_);
+    placedFrame_ = FrameOf(window_);
 }
 
 TWindow::~TWindow() {
@@ -367,7 +369,7 @@ void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
 
 void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     scale_ = TScale::WithSystemTextAt(dpi);
-    placedFrame_ = {};
+    placedFrame_.reset();
     // Where the system suggests, as large as the scale makes it, within the work area.
     LayOutAgain(form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
                                    suggested.bottom - suggested.top},
@@ -375,17 +377,14 @@ void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 void TWindow::HandleTextSizeChange() {
-    RECT frame{};
-    GetWindowRect(window_, &frame);
+    const form::Bounds frame = FrameOf(window_);
     scale_ = TScale::WithSystemTextAt(TDpi::OfWindow(window_));
-    const std::optional<form::Bounds> placed =
-        IsRectEmpty(&placedFrame_) ? std::nullopt : std::optional(BoundsOf(placedFrame_));
     const SIZE size = FrameSize(scale_);
     const form::PlacedAgain again = form::PlaceAgain(
-        BoundsOf(frame), placed, Placement(scale_), size.cx, size.cy,
+        frame, placedFrame_, Placement(scale_), size.cx, size.cy,
         WorkArea(MonitorFromPoint({frame.left, frame.top}, MONITOR_DEFAULTTONEAREST)));
     LayOutAgain(again.frame);
-    if (again.byStartRule) GetWindowRect(window_, &placedFrame_);
+    if (again.byStartRule) placedFrame_ = FrameOf(window_);
 }
 
 void TWindow::LayOutAgain(const form::Bounds& frame) {

@@ -79,9 +79,10 @@ class TWindow {
     std::unique_ptr<TFonts> fonts_;
     HWND window_ = nullptr;
     HFONT fieldFont_ = nullptr;
-    HWND focus_ = nullptr;        // the control that had the focus when the window was last left
-    RECT placedFrame_{};          // where the start's rule last put the frame; empty once moved
-    std::vector<HWND> controls_;  // by row of the table
+    HWND focus_ = nullptr;  // the control that had the focus when the window was last left
+    // Where the start's rule last put the frame; none once it has gone to another DPI.
+    std::optional<form::Bounds> placedFrame_;
+    std::vector<HWND> controls_;                         // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
     std::unique_ptr<TOperationList> list_;
