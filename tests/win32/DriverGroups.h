@@ -29,5 +29,7 @@ void TextSizeChange();
 void LargerErrorDialog();
 // A field's digits stand in the middle of its box at 96, 144 and 192 DPI.
 void FieldDigits();
+// "Выделить всё" keeps line 1 where it is; the root's line leaves the button's border above it.
+void ResultLineLooks();
 
 }  // namespace complexcalc::win32test

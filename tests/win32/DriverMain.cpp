@@ -1107,6 +1107,7 @@ int wmain(int argc, wchar_t** argv) {
         {"text size change", TextSizeChange},
         {"larger error dialog", LargerErrorDialog},
         {"field digits", FieldDigits},
+        {"result line looks", ResultLineLooks},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),

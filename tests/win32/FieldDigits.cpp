@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "tests/win32/Check.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
+#include "tests/win32/ScreenPixels.h"
 
 namespace complexcalc::win32test {
 
@@ -45,41 +45,17 @@ struct Ink {
 // The ink of `window`'s pixels on the screen, a pixel darker than half grey; none when it
 // shows nothing. A field's one-pixel border is its inset.
 std::optional<Ink> ReadInk(HWND window, int inset) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC copy = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
+    const ScreenPixels screen = ReadScreen(window);
     std::optional<Ink> ink;
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = inset; y < height - inset; ++y) {
-        for (int x = inset; x < width - inset; ++x) {
-            const std::uint32_t p = pixels[y * width + x];
-            const int grey = (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
-            if (grey >= 128) continue;
-            if (!ink) ink = Ink{y, y, x, x, height};
+    for (int y = inset; y < screen.height - inset; ++y) {
+        for (int x = inset; x < screen.width - inset; ++x) {
+            if (screen.Grey(x, y) >= 128) continue;
+            if (!ink) ink = Ink{y, y, x, x, screen.height};
             ink->last = y;
             ink->left = std::min(ink->left, x);
             ink->right = std::max(ink->right, x);
         }
     }
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(nullptr, screen);
     return ink;
 }
 
