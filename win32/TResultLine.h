@@ -23,6 +23,8 @@ class TResultLine {
     TResultLine& operator=(const TResultLine&) = delete;
 
     HWND Handle() const noexcept { return edit_; }
+    // Shows the line in `font`, its text from the edit's left edge.
+    void SetFont(HFONT font);
 
   private:
     static LRESULT CALLBACK Proc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);

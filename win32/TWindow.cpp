@@ -169,7 +169,7 @@ void TWindow::CreateControls() {
                 break;
         }
         if (fields_[i] || row.kind == form::ControlKind::list) continue;
-        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetControlFont(i, font);
         if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
     accessibility_.clear();
@@ -182,6 +182,14 @@ void TWindow::CreateControls() {
     }
     FitFieldFont();
     OrderTabStops();
+    // Beneath every other control, as a label drawn on the window itself is: a button that the
+    // line's designed top overlaps by a pixel or two keeps its border.
+    for (const auto& line : lines_) {
+        if (line) {
+            SetWindowPos(line->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
 }
 
 void TWindow::PlaceControls() {
@@ -200,13 +208,21 @@ void TWindow::PlaceControls() {
             list_->Place(scale_, font);
             continue;
         }
-        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetControlFont(i, font);
         if (!IsLabel(row.kind)) {
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     FitFieldFont();
+}
+
+void TWindow::SetControlFont(std::size_t row, HFONT font) {
+    if (lines_[row]) {
+        lines_[row]->SetFont(font);
+        return;
+    }
+    SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 void TWindow::FitFieldFont() {

@@ -52,6 +52,7 @@ class TWindow {
     // Every control again at its place and in its font for the current scale.
     void PlaceControls();
     void OrderTabStops();
+    void SetControlFont(std::size_t row, HFONT font);
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
     // The click event of the button `Sender`: the model runs its row's command, and its line

@@ -22,10 +22,20 @@ struct Columns {
     int last = 0;
 };
 
+// The columns of `line` that the window shows: a long line reaches past its right edge.
+int ShownColumns(const TProgram& p, HWND line) {
+    RECT client{};
+    GetClientRect(p.Window(), &client);
+    MapWindowPoints(p.Window(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT r{};
+    GetWindowRect(line, &r);
+    return std::min(r.right, client.right) - r.left;
+}
+
 template <typename Test>
-std::optional<Columns> ColumnsWhere(const ScreenPixels& screen, Test test) {
+std::optional<Columns> ColumnsWhere(const ScreenPixels& screen, int shown, Test test) {
     std::optional<Columns> columns;
-    for (int x = 0; x < screen.width; ++x) {
+    for (int x = 0; x < std::min(screen.width, shown); ++x) {
         for (int y = 0; y < screen.height; ++y) {
             if (!test(x, y)) continue;
             if (!columns) columns = Columns{x, x};
@@ -53,8 +63,8 @@ void SelectAllKeepsTheLineInPlace() {
     p.Hover(p.Control("Label1"));
     p.Settle();
     const ScreenPixels before = ReadScreen(line);
-    const std::optional<Columns> ink =
-        ColumnsWhere(before, [&](int x, int y) { return before.Grey(x, y) < 128; });
+    const std::optional<Columns> ink = ColumnsWhere(
+        before, ShownColumns(p, line), [&](int x, int y) { return before.Grey(x, y) < 128; });
     if (!CHECK(ink.has_value(), "line 1 shows no text on the screen")) return;
     p.RightClick(line);
     if (!CHECK(WaitForMenu(p) != nullptr, "no menu on line 1")) return;
@@ -66,17 +76,18 @@ void SelectAllKeepsTheLineInPlace() {
     TProgram::WaitFor(
         [&] {
             const ScreenPixels screen = ReadScreen(line);
-            highlight = ColumnsWhere(
-                screen, [&](int x, int y) { return screen.At(x, y) == HighlightPixel(); });
+            highlight = ColumnsWhere(screen, ShownColumns(p, line), [&](int x, int y) {
+                return screen.At(x, y) == HighlightPixel();
+            });
             return highlight.has_value();
         },
         3000);
     if (!CHECK(highlight.has_value(), "\"Выделить всё\" highlights nothing of line 1")) return;
     // Scrolled, the highlight would start left of the text's first column, cut, and end short
     // of where its last one was.
-    CHECK_KNOWN_FAULT(highlight->first <= ink->first && highlight->last >= ink->last,
-                      "line 1's text spans columns %d to %d; highlighted, %d to %d", ink->first,
-                      ink->last, highlight->first, highlight->last);
+    CHECK(highlight->first <= ink->first && highlight->last >= ink->last,
+          "line 1's text spans columns %d to %d; highlighted, %d to %d", ink->first, ink->last,
+          highlight->first, highlight->last);
 }
 
 void RootLineLeavesTheButtonBorder(int dpi, const wchar_t* monitorProgram) {
@@ -102,9 +113,8 @@ void RootLineLeavesTheButtonBorder(int dpi, const wchar_t* monitorProgram) {
     for (int y = lower.height - 3; y < lower.height; ++y) {
         for (int x = 0; x < lower.width; ++x) differing += upper.At(x, y) != lower.At(x, y);
     }
-    CHECK_KNOWN_FAULT(differing == 0,
-                      "at %d DPI %d pixels of btnRes2's bottom border differ from btnRes1's", dpi,
-                      differing);
+    CHECK(differing == 0, "at %d DPI %d pixels of btnRes2's bottom border differ from btnRes1's",
+          dpi, differing);
 }
 
 }  // namespace
