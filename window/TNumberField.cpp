@@ -45,7 +45,7 @@ bool IsPasteItem(const QAction* action) {
 }  // namespace
 
 TNumberField::TNumberField(QWidget* parent, form::NumberField& model)
-    : QAbstractSpinBox(parent), model_(model), reportedValue_(model_.Value()) {
+    : QAbstractSpinBox(parent), model_(model), reportedValue_(model_.ShownValue()) {
     setStyle(TFieldStyle::Instance());
     auto* edit = new TFieldEdit(this);
     setLineEdit(edit);
@@ -196,8 +196,8 @@ void TNumberField::changeEvent(QEvent* event) {
 }
 
 void TNumberField::ReportValue() {
-    if (model_.Value() == reportedValue_) return;
-    reportedValue_ = model_.Value();
+    if (model_.ShownValue() == reportedValue_) return;
+    reportedValue_ = model_.ShownValue();
     QAccessibleValueChangeEvent change(this, reportedValue_);
     QAccessible::updateAccessibility(&change);
 }

@@ -224,7 +224,6 @@ class AccessibilityTest : public WindowTestCase {
         QVERIFY(reported != nullptr);
         // Exactly: QCOMPARE of doubles would forgive the noise in the last digits.
         const double value = reported->currentValue().toDouble();
-        if (c.steps != 0) QEXPECT_FAIL("", "the value carries the steps' noise", Continue);
         QVERIFY2(value == c.value, qPrintable(QString::number(value, 'g', 17)));
     }
 
