@@ -208,7 +208,6 @@ class ErrorDialogTest : public WindowTestCase {
         const QString spoken = seen.accessibleTexts.join(u'|');
         QVERIFY2(spoken.contains(message) && spoken.contains("Press Cancel to kill the program."),
                  qPrintable(spoken));
-        QEXPECT_FAIL("", "the text's CR LF line breaks reach the reader", Continue);
         QVERIFY2(!spoken.contains(u'\r'), qPrintable(spoken.toUtf8().toPercentEncoding(" |")));
         // The same click once the dialog is gone reaches the button: the check above can fail.
         QTest::mouseClick(ui->window->windowHandle(), Qt::LeftButton, {},
