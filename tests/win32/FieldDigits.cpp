@@ -43,18 +43,32 @@ struct Ink {
 };
 
 // The ink of `window`'s pixels on the screen, a pixel darker than half grey; none when it
-// shows nothing. A field's one-pixel border is its inset.
+// shows nothing. Its rows are those of the columns whose ink reaches at least half as far from
+// top to bottom as the tallest one's: the digits' and letters', not a comma's tail below the
+// baseline. A field's one-pixel border is its inset.
 std::optional<Ink> ReadInk(HWND window, int inset) {
     const ScreenPixels screen = ReadScreen(window);
-    std::optional<Ink> ink;
-    for (int y = inset; y < screen.height - inset; ++y) {
-        for (int x = inset; x < screen.width - inset; ++x) {
+    struct Column {
+        int x, top, bottom;
+    };
+    std::vector<Column> columns;
+    for (int x = inset; x < screen.width - inset; ++x) {
+        std::optional<Column> column;
+        for (int y = inset; y < screen.height - inset; ++y) {
             if (screen.Grey(x, y) >= 128) continue;
-            if (!ink) ink = Ink{y, y, x, x, screen.height};
-            ink->last = y;
-            ink->left = std::min(ink->left, x);
-            ink->right = std::max(ink->right, x);
+            if (!column) column = Column{x, y, y};
+            column->bottom = y;
         }
+        if (column) columns.push_back(*column);
+    }
+    if (columns.empty()) return std::nullopt;
+    int tallest = 0;
+    for (const Column& c : columns) tallest = std::max(tallest, c.bottom - c.top + 1);
+    Ink ink{screen.height, -1, columns.front().x, columns.back().x, screen.height};
+    for (const Column& c : columns) {
+        if (2 * (c.bottom - c.top + 1) < tallest) continue;
+        ink.first = std::min(ink.first, c.top);
+        ink.last = std::max(ink.last, c.bottom);
     }
     return ink;
 }

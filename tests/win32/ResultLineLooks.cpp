@@ -58,7 +58,7 @@ void SelectAllKeepsTheLineInPlace() {
     if (!CHECK(p.Started(), "the program showed no window")) return;
     HWND line = p.Control("lbRes1");
     p.Click(p.Control("btnRes1"));
-    CheckShows(p, "lbRes1", "0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))",
+    CheckShows(p, "lbRes1", Local("0+0i = 0*(cos(-1.5707963267949) + sin(-1.5707963267949))"),
                "the operation at start");
     p.Hover(p.Control("Label1"));
     p.Settle();
