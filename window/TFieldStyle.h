@@ -21,8 +21,15 @@ class TFieldStyle : public QProxyStyle {
     // The one instance, shared by every field and destroyed with the application.
     static TFieldStyle* Instance();
 
+    // Arrows of the designed width grown by the user's text size.
+    void SetArrowWidth(int width) noexcept { arrowWidth_ = width; }
+    int ArrowWidth() const noexcept { return arrowWidth_; }
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;
+
+  private:
+    int arrowWidth_ = kArrowWidth;
 };
 
 }  // namespace complexcalc::window

@@ -41,7 +41,6 @@ class LargerTextTest : public WindowTestCase {
     void layoutGrowsWithTheThemesFont() {
         WindowUnderTest ui(Separators("."));
         const cases::DesignedWindow& window = cases::kDesignedWindow;
-        QEXPECT_FAIL("", "the window keeps its designed size and fonts at any text size", Abort);
         QCOMPARE(ui.window->size(), QSize(Grown(window.clientWidth), Grown(window.clientHeight)));
         QCOMPARE(ui.window->font().pixelSize(), -SixteenPoints().windowFont);
         for (const cases::DesignedControl& c : cases::kDesignedControls) {
