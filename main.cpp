@@ -11,6 +11,7 @@
 #include "window/FontHeight.h"
 #include "window/OpenApplication.h"
 #include "window/TWindow.h"
+#include "window/ThemeTextScale.h"
 
 int main(int, char** argv) {
     using namespace complexcalc;
@@ -33,7 +34,8 @@ int main(int, char** argv) {
     // the window's: with the window's font as the application font while the window is built,
     // no font engine is loaded that nothing shows.
     const QFont applicationFont = QApplication::font();
-    QApplication::setFont(FontOfHeight(applicationFont, form::kWindow.fontHeight));
+    QApplication::setFont(
+        FontOfHeight(applicationFont, ThemeTextScale()(form::kWindow.fontHeight)));
     TWindow window(*settings, separators);
     QApplication::setFont(applicationFont);
     Window = &window;

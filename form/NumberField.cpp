@@ -109,6 +109,10 @@ std::vector<std::string> NumberField::WidestTexts() const {
     return texts;
 }
 
+double NumberField::ShownValue() const {
+    return Read(TextOfValue()).value_or(value_);
+}
+
 std::string NumberField::TextOfValue() const {
     return FormatFixed(value_, range_.decimals, separators_.decimal);
 }

@@ -28,6 +28,9 @@ class NumberField {
 
     const std::string& Text() const noexcept { return text_; }
     double Value() const noexcept { return value_; }
+    // The value with the field's decimals, as its text shows it once rewritten: what a screen
+    // reader is told, where Value() may carry the noise of many steps in its last digits.
+    double ShownValue() const;
     // The value rounded to the nearest integer, a half to the even neighbour.
     std::int32_t IntValue() const noexcept;
     const FieldRange& Range() const noexcept { return range_; }

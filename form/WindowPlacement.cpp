@@ -1,9 +1,9 @@
 #include "form/WindowPlacement.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "form/Layout.h"
+#include "form/TextScale.h"
 
 namespace complexcalc::form {
 
@@ -15,9 +15,12 @@ bool Contains(const Bounds& outer, const Bounds& inner) noexcept {
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-// Rounded as the toolkits round a scaled length, half away from zero.
 int Scaled(int designed, int dpi) noexcept {
-    return static_cast<int>(std::lround(static_cast<double>(designed) * dpi / 96.0));
+    return ScaledBy(designed, dpi, 96);
+}
+
+bool Same(const Bounds& a, const Bounds& b) noexcept {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
 
 }  // namespace
@@ -45,6 +48,13 @@ Bounds PlaceWindow(const Bounds& available, const FrameMargins& margins, int dpi
         .height = Scaled(client.height, dpi) + margins.top + margins.bottom,
     };
     return FitOnScreen(frame, available);
+}
+
+PlacedAgain PlaceAgain(const Bounds& frame, const std::optional<Bounds>& placed,
+                       const Bounds& startPlacement, int width, int height,
+                       const Bounds& available) {
+    if (placed && Same(frame, *placed)) return {startPlacement, true};
+    return {FitOnScreen({frame.left, frame.top, width, height}, available), false};
 }
 
 }  // namespace complexcalc::form

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "form/FieldFont.h"
 #include "win32/TDpi.h"
 
 namespace complexcalc::win32 {
@@ -27,17 +28,17 @@ TFonts::TFonts(const TScale& scale) : scale_(scale) {
 }
 
 TFonts::~TFonts() {
-    for (const auto& [height, font] : fonts_) DeleteObject(font);
+    for (const auto& [size, font] : fonts_) DeleteObject(font);
 }
 
-HFONT TFonts::Make(LONG height) {
-    const auto found = fonts_.find(height);
+HFONT TFonts::Make(LONG height, LONG width) {
+    const auto found = fonts_.find({height, width});
     if (found != fonts_.end()) return found->second;
     LOGFONTW font = message_;
     font.lfHeight = height;
-    font.lfWidth = 0;
+    font.lfWidth = width;
     HFONT made = CreateFontIndirectW(&font);
-    fonts_.emplace(height, made);
+    fonts_.emplace(std::pair(height, width), made);
     return made;
 }
 
@@ -52,32 +53,26 @@ HFONT TFonts::Fitting(const std::vector<std::wstring>& samples, int width) {
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     HDC dc = MeasuringDc();
-    // The widest sample at a character height; each new size costs a font to be made ready.
-    const auto widest = [&](LONG height) {
-        HGDIOBJ old = SelectObject(dc, Make(message_.lfHeight < 0 ? -height : height));
-        LONG wide = 0;
+    HFONT label = Make(message_.lfHeight);
+    HGDIOBJ old = SelectObject(dc, label);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    // The widest sample at an average character width; each width costs a font made ready.
+    const auto widest = [&](int average) {
+        HGDIOBJ previous = SelectObject(dc, Make(message_.lfHeight, average));
+        int wide = 0;
         for (const std::wstring& text : texts) {
             SIZE size{0, 0};
             GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-            wide = std::max(wide, size.cx);
+            wide = std::max(wide, static_cast<int>(size.cx));
         }
-        SelectObject(dc, old);
+        SelectObject(dc, previous);
         return wide;
     };
-    // Character heights from the default one down to the smallest that is still legible. Widths
-    // grow nearly as heights do: the search starts at the height that the default one's widths
-    // give and steps from there, to the largest that fits.
-    const LONG start = message_.lfHeight < 0 ? -message_.lfHeight : message_.lfHeight;
-    const LONG smallest = scale_(7) + 1;
-    const LONG atStart = widest(start);
-    LONG height = start;
-    if (atStart > width) {
-        height = std::clamp<LONG>(MulDiv(start, width, static_cast<int>(atStart)), smallest, start);
-        while (height < start && widest(height + 1) <= width) ++height;
-        while (height >= smallest && widest(height) > width) --height;
-    }
-    if (height < smallest) return Make(-scale_(7));
-    return Make(message_.lfHeight < 0 ? -height : height);
+    const int own = static_cast<int>(metrics.tmAveCharWidth);
+    const int average = form::FieldCharacterWidth(widest, width, own);
+    return average == own ? label : Make(message_.lfHeight, average);
 }
 
 SIZE TextExtent(HFONT font, std::wstring_view text) {
@@ -87,6 +82,19 @@ SIZE TextExtent(HFONT font, std::wstring_view text) {
     GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     return size;
+}
+
+std::vector<int> UnitExtents(HFONT font, std::wstring_view text) {
+    std::vector<int> extents(text.size());
+    if (text.empty()) return extents;
+    HDC dc = MeasuringDc();
+    HGDIOBJ old = SelectObject(dc, font);
+    int fit = 0;
+    SIZE whole{};
+    GetTextExtentExPointW(dc, text.data(), static_cast<int>(text.size()), 0, &fit, extents.data(),
+                          &whole);
+    SelectObject(dc, old);
+    return extents;
 }
 
 DigitLine MeasureDigitLine(HFONT font) {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "form/ErrorGuard.h"
 #include "form/Layout.h"
+#include "form/FieldArrows.h"
+#include "form/FieldTextMargin.h"
 #include "form/StepKey.h"
 #include "win32/Clipboard.h"
 #include "win32/ControlIds.h"
@@ -18,9 +21,6 @@
 namespace complexcalc::win32 {
 
 namespace {
-
-// The up-down control's designed width: narrow, so that the edit keeps room for its digits.
-constexpr int kArrowsWidth = 10;
 
 // The key of the edit's step keys; none for another key.
 std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
@@ -42,7 +42,11 @@ std::optional<form::StepKey> StepKeyOf(WPARAM key) noexcept {
 
 TNumberField::TNumberField(HWND parent, form::WindowModel& window, std::size_t row,
                            const TScale& scale)
-    : window_(window), index_(row), row_(form::kControls[row]), model_(window.Field(row)) {
+    : window_(window),
+      index_(row),
+      row_(form::kControls[row]),
+      model_(window.Field(row)),
+      margin_(scale(form::kTextMargin)) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
     // A one-pixel border and no margins leave the digits the most room. The border is the
     // field's own frame, drawn around the line of digits, which sits in the middle.
@@ -79,7 +83,7 @@ TNumberField::TNumberField(HWND parent, form::WindowModel& window, std::size_t r
     SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     editProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProc)));
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
     refusal_ = std::make_unique<TBalloonTip>(edit_);
 }
 
@@ -93,16 +97,22 @@ TOOLINFOW TNumberField::Tool() const {
     return tool;
 }
 
-bool TNumberField::ShowsWhole() const {
+form::FieldCut TNumberField::Cut() const {
     const std::wstring text = WindowText(edit_);
-    if (text.empty()) return true;
-    return TextExtent(reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)), text).cx <=
-           TextWidth();
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0));
+    const std::vector<int> units = UnitExtents(font, text);
+    // The model counts characters: a surrogate pair's width is the one after its second unit.
+    std::vector<int> characters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IS_HIGH_SURROGATE(text[i]) || i + 1 == text.size()) characters.push_back(units[i]);
+    }
+    return form::CutOf(characters, static_cast<int>(TextExtent(font, L"\u2026").cx), TextWidth(),
+                       GetFocus() == edit_);
 }
 
 void TNumberField::UpdateToolTip() {
     // With the focus the text scrolls and shows whole; without it a cut text has its tooltip.
-    const bool cut = GetFocus() != edit_ && !ShowsWhole();
+    const bool cut = Cut().cut;
     // Made when first needed: a window that opens with every value whole makes none.
     if (toolTip_ == nullptr) {
         if (!cut) return;
@@ -119,22 +129,17 @@ void TNumberField::UpdateToolTip() {
 }
 
 void TNumberField::MarkCut() {
-    // Drawn over the edit's own painting: from the first character that does not fit whole
-    // together with an ellipsis, the background and the ellipsis instead.
-    if (GetFocus() == edit_ || ShowsWhole()) return;
+    // Drawn over the edit's own painting: from the first character that the model cuts, the
+    // background and an ellipsis instead.
+    const form::FieldCut cut = Cut();
+    if (!cut.cut) return;
     const std::wstring text = WindowText(edit_);
     HDC dc = GetDC(edit_);
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit_, WM_GETFONT, 0, 0)));
     RECT area{};
     SendMessageW(edit_, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    SIZE ellipsis{};
-    GetTextExtentPoint32W(dc, L"\u2026", 1, &ellipsis);
-    int fit = 0;
     SIZE kept{};
-    GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()),
-                          std::max(0, TextWidth() - static_cast<int>(ellipsis.cx)), &fit, nullptr,
-                          &kept);
-    GetTextExtentPoint32W(dc, text.c_str(), fit, &kept);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(UnitsOf(text, cut.kept)), &kept);
     RECT cover{area.left + kept.cx, area.top, area.right, area.bottom};
     RECT client{};
     GetClientRect(edit_, &client);
@@ -156,24 +161,30 @@ TNumberField::~TNumberField() {
 
 RECT TNumberField::EditBounds(const TScale& scale) const {
     const form::Bounds& b = row_.bounds;
-    return {scale(b.left), scale(b.top), scale(b.left) + scale(b.width) - scale(kArrowsWidth),
+    return {scale(b.left), scale(b.top), scale(b.left) + scale(b.width) - scale(form::kArrowsWidth),
             scale(b.top) + scale(b.height)};
 }
 
 RECT TNumberField::ArrowsBounds(const TScale& scale) const {
     const form::Bounds& b = row_.bounds;
-    return {scale(b.left) + scale(b.width) - scale(kArrowsWidth), scale(b.top),
+    return {scale(b.left) + scale(b.width) - scale(form::kArrowsWidth), scale(b.top),
             scale(b.left) + scale(b.width), scale(b.top) + scale(b.height)};
 }
 
+void TNumberField::SetMargins() const {
+    // The left margin keeps the first digit off the border; on the right the caret's pixel.
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(margin_, 0));
+}
+
 void TNumberField::Place(const TScale& scale) {
+    margin_ = scale(form::kTextMargin);
     const RECT edit = EditBounds(scale);
     const RECT arrows = ArrowsBounds(scale);
     SetWindowPos(edit_, nullptr, edit.left, edit.top, edit.right - edit.left,
                  edit.bottom - edit.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(upDown_, nullptr, arrows.left, arrows.top, arrows.right - arrows.left,
                  arrows.bottom - arrows.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
 }
 
 int TNumberField::TextWidth() const {
@@ -181,7 +192,7 @@ int TNumberField::TextWidth() const {
     // known; the caret at the end.
     RECT frame{};
     GetWindowRect(edit_, &frame);
-    return frame.right - frame.left - 2 - 1;
+    return frame.right - frame.left - 2 - margin_ - 1;
 }
 
 void TNumberField::SetFont(HFONT font) {
@@ -190,7 +201,7 @@ void TNumberField::SetFont(HFONT font) {
     SetWindowPos(edit_, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
+    SetMargins();
     UpdateToolTip();
 }
 

@@ -9,6 +9,7 @@
 
 #include "form/ControlRow.h"
 #include "form/Effect.h"
+#include "form/FieldCut.h"
 #include "form/FocusEntry.h"
 #include "form/NumberField.h"
 #include "form/TextSelection.h"
@@ -53,6 +54,7 @@ class TNumberField {
     void Entered(form::FocusEntry how);
 
   private:
+    void SetMargins() const;
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -70,7 +72,8 @@ class TNumberField {
     // The beep and the balloon tip of an input the model refused.
     void Tell(const form::Feedback& feedback);
     // Whether the whole text fits the edit in its font.
-    bool ShowsWhole() const;
+    // How the model cuts the text in the edit's font and width, with the focus where it is.
+    form::FieldCut Cut() const;
     // Without the focus, a text that does not fit ends in an ellipsis and has its tooltip.
     void MarkCut();
     void UpdateToolTip();
@@ -91,6 +94,7 @@ class TNumberField {
     DWORD leftStart_ = 0;
     DWORD leftEnd_ = 0;
     DigitLine line_{};  // of the edit's font
+    int margin_ = 0;    // left of the text, in pixels
     wchar_t highSurrogate_ = 0;
     bool rewriting_ = false;
 };

@@ -22,9 +22,11 @@ enum MenuItem : UINT { kCopy = 1, kSelectAll = 2 };
 TResultLine::TResultLine(HWND parent, int id, const form::WindowModel& model, std::size_t row)
     : model_(model), row_(row) {
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    // A selection stays shown when the focus moves on, as the Qt window shows it.
+    // A selection stays shown when the focus moves on, as the Qt window shows it. It draws
+    // nothing over the controls above it, a button whose bottom its designed top overlaps.
     edit_ = CreateWindowExW(
-        0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL | ES_NOHIDESEL, 0, 0,
+        0, WC_EDITW, L"",
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_READONLY | ES_AUTOHSCROLL | ES_NOHIDESEL, 0, 0,
         0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
     // Subclassed through the window's own procedure and data, as the fields are.
@@ -36,6 +38,13 @@ TResultLine::TResultLine(HWND parent, int id, const form::WindowModel& model, st
 TResultLine::~TResultLine() {
     SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
     SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
+}
+
+void TResultLine::SetFont(HFONT font) {
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // A new font gives the edit the font's margins: the text, sized to fit the line with its
+    // caret, would be cut, and a caret at its end scroll it.
+    SendMessageW(edit_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(0, 0));
 }
 
 std::wstring TResultLine::Selected() const {

@@ -23,6 +23,8 @@ class TResultLine {
     TResultLine& operator=(const TResultLine&) = delete;
 
     HWND Handle() const noexcept { return edit_; }
+    // Shows the line in `font`, its text from the edit's left edge.
+    void SetFont(HFONT font);
 
     // The text selected in the line by the mouse, a double-click or kSelectAllItem while the
     // focus is where it was then, and no button was pressed since; empty when there is none.

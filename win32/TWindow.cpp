@@ -71,15 +71,18 @@ form::Bounds Placement(const TScale& scale) {
     return form::PlaceWindow(WorkArea(monitor), margins, static_cast<int>(scale.LayoutDpi()));
 }
 
-// The frame of the designed client area at `scale` with its top-left corner at `left`, `top`,
-// within the work area of the monitor it is on.
-form::Bounds FrameAt(const TScale& scale, int left, int top) {
+// The size of the frame around the designed client area at `scale`.
+SIZE FrameSize(const TScale& scale) {
     const form::Bounds& b = form::kWindow.bounds;
     RECT frame{0, 0, scale(b.width), scale(b.height)};
     TDpi::AdjustFrame(frame, kWindowStyle, 0, scale.Dpi());
-    const form::Bounds wanted{left, top, frame.right - frame.left, frame.bottom - frame.top};
-    return form::FitOnScreen(wanted,
-                             WorkArea(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST)));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+form::Bounds FrameOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 // The DPI of the monitor under the window's designed place, where it is going to open.
@@ -111,7 +114,7 @@ TWindow::TWindow(HINSTANCE instance, platform::RegionalSettings& settings,
         SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    GetWindowRect(window_, &placedFrame_);
+    placedFrame_ = FrameOf(window_);
 }
 
 TWindow::~TWindow() {
@@ -166,7 +169,7 @@ void TWindow::CreateControls() {
                 break;
         }
         if (fields_[i] || row.kind == form::ControlKind::list) continue;
-        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetControlFont(i, font);
         if (row.kind == form::ControlKind::resultLabel) ShowCaption(i, L"");
     }
     accessibility_.clear();
@@ -179,6 +182,14 @@ void TWindow::CreateControls() {
     }
     FitFieldFont();
     OrderTabStops();
+    // Beneath every other control, as a label drawn on the window itself is: a button that the
+    // line's designed top overlaps by a pixel or two keeps its border.
+    for (const auto& line : lines_) {
+        if (line) {
+            SetWindowPos(line->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
 }
 
 void TWindow::PlaceControls() {
@@ -197,13 +208,21 @@ void TWindow::PlaceControls() {
             list_->Place(scale_, font);
             continue;
         }
-        SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetControlFont(i, font);
         if (!IsLabel(row.kind)) {
             SetWindowPos(controls_[i], nullptr, scale_(b.left), scale_(b.top), scale_(b.width),
                          scale_(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     FitFieldFont();
+}
+
+void TWindow::SetControlFont(std::size_t row, HFONT font) {
+    if (lines_[row]) {
+        lines_[row]->SetFont(font);
+        return;
+    }
+    SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 void TWindow::FitFieldFont() {
@@ -369,7 +388,7 @@ void TWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
 
 void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
     scale_ = TScale::WithSystemTextAt(dpi);
-    placedFrame_ = {};
+    placedFrame_.reset();
     // Where the system suggests, as large as the scale makes it, within the work area.
     LayOutAgain(form::FitOnScreen({suggested.left, suggested.top, suggested.right - suggested.left,
                                    suggested.bottom - suggested.top},
@@ -377,13 +396,14 @@ void TWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 void TWindow::HandleTextSizeChange() {
-    RECT frame{};
-    GetWindowRect(window_, &frame);
-    const bool unmoved = EqualRect(&frame, &placedFrame_) != FALSE;
+    const form::Bounds frame = FrameOf(window_);
     scale_ = TScale::WithSystemTextAt(TDpi::OfWindow(window_));
-    // Where the start puts it at the new size, unless the user moved it: then it stays there.
-    LayOutAgain(unmoved ? Placement(scale_) : FrameAt(scale_, frame.left, frame.top));
-    if (unmoved) GetWindowRect(window_, &placedFrame_);
+    const SIZE size = FrameSize(scale_);
+    const form::PlacedAgain again = form::PlaceAgain(
+        frame, placedFrame_, Placement(scale_), size.cx, size.cy,
+        WorkArea(MonitorFromPoint({frame.left, frame.top}, MONITOR_DEFAULTTONEAREST)));
+    LayOutAgain(again.frame);
+    if (again.byStartRule) placedFrame_ = FrameOf(window_);
 }
 
 void TWindow::LayOutAgain(const form::Bounds& frame) {

@@ -52,6 +52,7 @@ class TWindow {
     // Every control again at its place and in its font for the current scale.
     void PlaceControls();
     void OrderTabStops();
+    void SetControlFont(std::size_t row, HFONT font);
     void FitFieldFont();
     void ShowCaption(std::size_t row, std::wstring_view text);
     // The click event of the button `Sender`: the model runs its row's command, and its line
@@ -86,9 +87,10 @@ class TWindow {
     std::unique_ptr<TFonts> fonts_;
     HWND window_ = nullptr;
     HFONT fieldFont_ = nullptr;
-    HWND focus_ = nullptr;        // the control that had the focus when the window was last left
-    RECT placedFrame_{};          // where the start's rule last put the frame; empty once moved
-    std::vector<HWND> controls_;  // by row of the table
+    HWND focus_ = nullptr;  // the control that had the focus when the window was last left
+    // Where the start's rule last put the frame; none once it has gone to another DPI.
+    std::optional<form::Bounds> placedFrame_;
+    std::vector<HWND> controls_;                         // by row of the table
     std::vector<std::unique_ptr<TNumberField>> fields_;  // by row; empty for other kinds
     std::vector<std::unique_ptr<TResultLine>> lines_;    // by row; empty for other kinds
     std::unique_ptr<TOperationList> list_;

@@ -1,6 +1,7 @@
 #include "window/TErrorDialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "form/ErrorReport.h"
@@ -13,6 +14,10 @@ TErrorDialog::TErrorDialog(QWidget* parent, const QString& caption, const QStrin
     setWindowTitle(caption);
     setTextFormat(Qt::PlainText);
     setText(text);
+    // The label that shows the text is read by its name, which a screen reader reads out.
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setAccessibleName(ReadableText(text));
+    }
     ok_ = addButton(QString::fromUtf8(form::kErrorDialogOk), QMessageBox::AcceptRole);
     cancel_ = addButton(QString::fromUtf8(form::kErrorDialogCancel), QMessageBox::RejectRole);
     setDefaultButton(ok_);
@@ -32,6 +37,10 @@ bool TErrorDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && key->isAutoRepeat()) return true;
     return QMessageBox::eventFilter(watched, event);
+}
+
+QString TErrorDialog::ReadableText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace complexcalc::window

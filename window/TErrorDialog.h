@@ -22,6 +22,9 @@ class TErrorDialog : public QMessageBox {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // `text` with each CR LF a line feed, as a screen reader of this system is to be given it.
+    static QString ReadableText(QString text);
+
   private:
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <cmath>
+#include <vector>
+
+#include "form/FieldTextMargin.h"
 
 namespace complexcalc::window {
 
@@ -20,6 +23,8 @@ const QString kEllipsis = QStringLiteral("\u2026");
 }  // namespace
 
 TFieldEdit::TFieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // The room left of the text is the form's, of which the line edit keeps a part itself.
+    setTextMargins(form::kTextMargin - kLineEditMargin, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, &TFieldEdit::UpdateToolTip);
 }
 
@@ -29,28 +34,41 @@ QRect TFieldEdit::TextArea() const {
         .adjusted(kLineEditMargin, 0, -kLineEditMargin, 0);
 }
 
-bool TFieldEdit::ShowsWhole() const {
-    return std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) <= TextArea().width();
+form::FieldCut TFieldEdit::Cut() const {
+    const QFontMetricsF metrics(font());
+    const QString shown = text();
+    // The model counts characters: a surrogate pair's width is the one after its second unit.
+    std::vector<int> widths;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).isHighSurrogate() && i + 1 < shown.size()) continue;
+        widths.push_back(static_cast<int>(std::ceil(metrics.horizontalAdvance(shown.left(i + 1)))));
+    }
+    return form::CutOf(widths, static_cast<int>(std::ceil(metrics.horizontalAdvance(kEllipsis))),
+                       TextArea().width(), hasFocus());
 }
 
 void TFieldEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (hasFocus() || ShowsWhole()) return;
+    const form::FieldCut cut = Cut();
+    if (!cut.cut) return;
     // Unfocused, the text starts at the area's left edge: cover from the first character that
-    // does not fit whole together with the ellipsis, and draw the ellipsis there.
+    // the model cuts, and draw the ellipsis there.
     const QRect area = TextArea();
     const QFontMetricsF metrics(font());
-    QString kept = metrics.elidedText(text(), Qt::ElideRight, area.width());
-    if (kept.endsWith(kEllipsis)) kept.chop(kEllipsis.size());
-    const qreal cut = area.left() + metrics.horizontalAdvance(kept);
+    const QString shown = text();
+    qsizetype units = 0;
+    for (std::size_t kept = 0; kept < cut.kept && units < shown.size(); ++kept) {
+        units += shown.at(units).isHighSurrogate() && units + 1 < shown.size() ? 2 : 1;
+    }
+    const qreal at = area.left() + metrics.horizontalAdvance(shown.left(units));
     QPainter painter(this);
     // The kept characters' ink ends within their advance; the next one's may start at once.
-    const int covered = static_cast<int>(std::floor(cut));
+    const int covered = static_cast<int>(std::floor(at));
     painter.fillRect(QRect(covered, contentsRect().top(), contentsRect().right() - covered + 1,
                            contentsRect().height()),
                      palette().brush(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QRectF(cut, area.top(), area.right() + 1 - cut, area.height()),
+    painter.drawText(QRectF(at, area.top(), area.right() + 1 - at, area.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, kEllipsis);
 }
 
@@ -87,8 +105,19 @@ void TFieldEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) UpdateToolTip();
 }
 
+void TFieldEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    UpdateToolTip();
+}
+
+void TFieldEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    UpdateToolTip();
+}
+
 void TFieldEdit::UpdateToolTip() {
-    setToolTip(ShowsWhole() ? QString() : text());
+    // With the focus the text scrolls and shows whole; without it a cut text has its tooltip.
+    setToolTip(Cut().cut ? text() : QString());
 }
 
 }  // namespace complexcalc::window

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "form/FieldCut.h"
+
 namespace complexcalc::window {
 
 // The text box of a numeric field. Without the focus, a text wider than its box shows the
@@ -17,8 +19,8 @@ class TFieldEdit : public QLineEdit {
 
     // The part of the box where the text is drawn.
     QRect TextArea() const;
-    // Whether the whole text fits its area.
-    bool ShowsWhole() const;
+    // How the model cuts the text in the box's font and width, with the focus where it is.
+    form::FieldCut Cut() const;
 
   signals:
     // Text to paste over the selection, or at the caret when there is none.
@@ -30,6 +32,8 @@ class TFieldEdit : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void UpdateToolTip();

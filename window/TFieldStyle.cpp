@@ -22,7 +22,7 @@ QRect TFieldStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     if (control != CC_SpinBox) return QProxyStyle::subControlRect(control, option, part, widget);
     const QRect box = option->rect;
     const QRect inner = box.adjusted(kFrame, kFrame, -kFrame, -kFrame);
-    const int arrowsLeft = inner.right() - kArrowWidth + 1;
+    const int arrowsLeft = inner.right() - arrowWidth_ + 1;
     const int upHeight = inner.height() / 2;
     QRect rect;
     switch (part) {
@@ -33,11 +33,11 @@ QRect TFieldStyle::subControlRect(ComplexControl control, const QStyleOptionComp
             rect = QRect(inner.left(), inner.top(), arrowsLeft - inner.left(), inner.height());
             break;
         case SC_SpinBoxUp:
-            rect = QRect(arrowsLeft, inner.top(), kArrowWidth, upHeight);
+            rect = QRect(arrowsLeft, inner.top(), arrowWidth_, upHeight);
             break;
         case SC_SpinBoxDown:
             rect =
-                QRect(arrowsLeft, inner.top() + upHeight, kArrowWidth, inner.height() - upHeight);
+                QRect(arrowsLeft, inner.top() + upHeight, arrowWidth_, inner.height() - upHeight);
             break;
         default:
             return QProxyStyle::subControlRect(control, option, part, widget);

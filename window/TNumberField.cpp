@@ -50,7 +50,7 @@ TNumberField::TNumberField(QWidget* parent, form::WindowModel& window, std::size
       window_(window),
       row_(row),
       model_(window.Field(row)),
-      reportedValue_(model_.Value()) {
+      reportedValue_(model_.ShownValue()) {
     setStyle(TFieldStyle::Instance());
     auto* edit = new TFieldEdit(this);
     setLineEdit(edit);
@@ -213,8 +213,8 @@ void TNumberField::changeEvent(QEvent* event) {
 }
 
 void TNumberField::ReportValue() {
-    if (model_.Value() == reportedValue_) return;
-    reportedValue_ = model_.Value();
+    if (model_.ShownValue() == reportedValue_) return;
+    reportedValue_ = model_.ShownValue();
     QAccessibleValueChangeEvent change(this, reportedValue_);
     QAccessible::updateAccessibility(&change);
 }

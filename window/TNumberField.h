@@ -19,7 +19,7 @@ namespace complexcalc::window {
 // and step are properties, which is where accessibility reads them.
 class TNumberField : public QAbstractSpinBox {
     Q_OBJECT
-    Q_PROPERTY(double value READ Value)
+    Q_PROPERTY(double value READ ShownValue)
     Q_PROPERTY(double minimum READ Minimum CONSTANT)
     Q_PROPERTY(double maximum READ Maximum CONSTANT)
     Q_PROPERTY(double stepSize READ Step CONSTANT)
@@ -28,6 +28,8 @@ class TNumberField : public QAbstractSpinBox {
     TNumberField(QWidget* parent, form::WindowModel& window, std::size_t row);
 
     double Value() const noexcept { return model_.Value(); }
+    // What a screen reader is given: the value with the field's decimals.
+    double ShownValue() const { return model_.ShownValue(); }
     // The value rounded half to even, for integer fields.
     std::int32_t IntValue() const noexcept { return model_.IntValue(); }
 

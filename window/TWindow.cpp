@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "form/FieldArrows.h"
 #include "form/Layout.h"
 #include "form/WindowPlacement.h"
 #include "window/ControlFont.h"
@@ -14,10 +15,12 @@
 #include "window/FontHeight.h"
 #include "window/ResultClipboard.h"
 #include "window/TApplication.h"
+#include "window/TFieldStyle.h"
 #include "window/TNumberField.h"
 #include "window/TOperationList.h"
 #include "window/TResultAnnouncer.h"
 #include "window/TWindowAccessible.h"
+#include "window/ThemeTextScale.h"
 
 namespace complexcalc::window {
 
@@ -29,26 +32,28 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void Place(QWidget* control, const form::Bounds& bounds) {
-    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+// Designed bounds grown by the text scale.
+void Place(QWidget* control, const form::Bounds& bounds, const form::TextScale& scale) {
+    control->setGeometry(scale(bounds.left), scale(bounds.top), scale(bounds.width),
+                         scale(bounds.height));
 }
 
 // The font of the control's row, once: each font size loads a font engine of its own.
-void SetRowFont(QWidget* control, const form::ControlRow& row) {
+void SetRowFont(QWidget* control, const form::ControlRow& row, const form::TextScale& scale) {
     if (row.fontHeight == form::ControlRow::kDefaultFont ||
         control->testAttribute(Qt::WA_SetFont)) {
         return;
     }
-    SetControlFont(control, FontOfHeight(control->parentWidget()->font(), row.fontHeight));
+    SetControlFont(control, FontOfHeight(control->parentWidget()->font(), scale(row.fontHeight)));
 }
 
 // Name, font and accessible texts of a control just made, before anything is sized to them. An
 // empty result line shows nothing until its first line, and takes its font with it.
 template <typename Control>
-Control* Prepare(Control* control, const form::ControlRow& row) {
+Control* Prepare(Control* control, const form::ControlRow& row, const form::TextScale& scale) {
     control->setObjectName(Text(row.name));
     if (row.kind != form::ControlKind::resultLabel || !row.caption.empty()) {
-        SetRowFont(control, row);
+        SetRowFont(control, row, scale);
     }
     if (!row.accessibleName.empty()) control->setAccessibleName(Text(row.accessibleName));
     if (!row.accessibleDescription.empty()) {
@@ -57,23 +62,24 @@ Control* Prepare(Control* control, const form::ControlRow& row) {
     return control;
 }
 
-QLabel* MakeLabel(QWidget* parent, const form::ControlRow& row) {
-    auto* label = Prepare(new QLabel(parent), row);
+QLabel* MakeLabel(QWidget* parent, const form::ControlRow& row, const form::TextScale& scale) {
+    auto* label = Prepare(new QLabel(parent), row, scale);
     label->setWordWrap(false);
-    label->move(row.bounds.left, row.bounds.top);
+    label->move(scale(row.bounds.left), scale(row.bounds.top));
     label->setText(Text(row.caption));
     // Sized to its single-line caption, growing to the right; an empty one has the table's
     // size and shows nothing.
     if (row.caption.empty()) {
-        label->resize(row.bounds.width, row.bounds.height);
+        label->resize(scale(row.bounds.width), scale(row.bounds.height));
     } else {
         label->adjustSize();
     }
     return label;
 }
 
-QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row) {
-    QLabel* label = MakeLabel(parent, row);
+QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row,
+                        const form::TextScale& scale) {
+    QLabel* label = MakeLabel(parent, row, scale);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Selectable and copyable with the mouse, but no stop of the tab order.
@@ -81,25 +87,26 @@ QLabel* MakeResultLabel(QWidget* parent, const form::ControlRow& row) {
     return label;
 }
 
-QComboBox* MakeList(QWidget* parent, const form::ControlRow& row) {
-    auto* list = Prepare(new TOperationList(parent), row);
+QComboBox* MakeList(QWidget* parent, const form::ControlRow& row, const form::TextScale& scale) {
+    auto* list = Prepare(new TOperationList(parent), row, scale);
     list->setEditable(false);
     for (std::string_view item : row.items) {
         list->addItem(Text(item));
-        list->setItemData(list->count() - 1, QSize(0, row.itemHeight), Qt::SizeHintRole);
+        list->setItemData(list->count() - 1, QSize(0, scale(row.itemHeight)), Qt::SizeHintRole);
     }
     list->setCurrentIndex(0);
     // A wheel turned over the list picks an operation without taking the focus.
     list->setFocusPolicy(Qt::StrongFocus);
-    Place(list, row.bounds);
+    Place(list, row.bounds, scale);
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row) {
-    auto* button = Prepare(new QPushButton(Text(row.caption), parent), row);
+QPushButton* MakeButton(QWidget* parent, const form::ControlRow& row,
+                        const form::TextScale& scale) {
+    auto* button = Prepare(new QPushButton(Text(row.caption), parent), row, scale);
     // Return and Enter press a focused button, as Space does.
     button->setAutoDefault(true);
-    Place(button, row.bounds);
+    Place(button, row.bounds, scale);
     return button;
 }
 
@@ -111,8 +118,9 @@ TWindow::TWindow(platform::RegionalSettings& settings, const platform::NumberSep
     setObjectName(Text(form::kWindow.name));
     setWindowTitle(Text(form::kWindow.caption));
     // The client area at its designed screen position; the frame goes around it.
-    Place(this, form::kWindow.bounds);
-    setFont(FontOfHeight(font(), form::kWindow.fontHeight));
+    Place(this, form::kWindow.bounds, scale_);
+    TFieldStyle::Instance()->SetArrowWidth(scale_(form::kArrowsWidth));
+    setFont(FontOfHeight(font(), scale_(form::kWindow.fontHeight)));
 
     for (std::size_t row = 0; row < std::size(form::kControls); ++row) {
         controls_.push_back(MakeControl(row));
@@ -186,21 +194,21 @@ QWidget* TWindow::MakeControl(std::size_t row) {
     const form::ControlRow& control = form::kControls[row];
     switch (control.kind) {
         case form::ControlKind::label:
-            return MakeLabel(this, control);
+            return MakeLabel(this, control, scale_);
         case form::ControlKind::resultLabel:
-            return MakeResultLabel(this, control);
+            return MakeResultLabel(this, control, scale_);
         case form::ControlKind::realField:
         case form::ControlKind::integerField: {
-            auto* field = Prepare(new TNumberField(this, model_, row), control);
-            Place(field, control.bounds);
+            auto* field = Prepare(new TNumberField(this, model_, row), control, scale_);
+            Place(field, control.bounds, scale_);
             return field;
         }
         case form::ControlKind::list:
-            return MakeList(this, control);
+            return MakeList(this, control, scale_);
         case form::ControlKind::button:
             break;
     }
-    QPushButton* button = MakeButton(this, control);
+    QPushButton* button = MakeButton(this, control, scale_);
     // Guarded here, so that an error never unwinds through Qt's signal frames.
     if (const auto handler = form::ClickHandler<TWindow, void(QObject*)>(control.onClick)) {
         connect(button, &QPushButton::clicked, this, [this, button, handler, row] {
@@ -238,7 +246,7 @@ void TWindow::Press(QObject* Sender) {
     // An arithmetic error leaves through here to the guard, the label unchanged.
     const form::ShownLine shown = model_.Press(static_cast<std::size_t>(row));
     auto* label = static_cast<QLabel*>(controls_[shown.row]);
-    SetRowFont(label, form::kControls[shown.row]);
+    SetRowFont(label, form::kControls[shown.row], scale_);
     const QString line = QString::fromStdString(shown.line);
     label->setText(line);
     label->adjustSize();
@@ -252,14 +260,14 @@ void TWindow::showEvent(QShowEvent* event) {
         const QRect frame = frameGeometry();
         const QRect client = geometry();
         const QRect available = screen()->availableGeometry();
-        // Qt's coordinates are scaled already: the designed ones at 96 DPI.
+        // Qt's coordinates are scaled already: the designed ones at 96 DPI, grown by the text.
         const form::Bounds placed =
             form::PlaceWindow({available.x(), available.y(), available.width(), available.height()},
                               {.left = client.left() - frame.left(),
                                .top = client.top() - frame.top(),
                                .right = frame.right() - client.right(),
                                .bottom = frame.bottom() - client.bottom()},
-                              96);
+                              scale_.LayoutDpi());
         // A frame cut to the area cuts the client area by as much; the controls keep their
         // places, and the right or bottom part of the window is off it.
         resize(width() - (frame.width() - placed.width),

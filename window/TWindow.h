@@ -8,6 +8,7 @@
 #include "form/ControlRow.h"
 #include "form/WindowModel.h"
 #include "platform/RegionalSettings.h"
+#include "window/ThemeTextScale.h"
 
 class QComboBox;
 class QLabel;
@@ -53,6 +54,8 @@ class TWindow : public QWidget {
     form::WindowModel model_;
     std::vector<QWidget*> controls_;  // by row of the layout
     bool placed_ = false;
+    // The user's text size, which grows every place, size and font of the layout.
+    form::TextScale scale_ = ThemeTextScale();
     TResultAnnouncer* announcer_ = nullptr;
 
     QPushButton* btnRes1;

@@ -1,5 +1,7 @@
 #include "window/TWindowAccessible.h"
 
+#include "window/TErrorDialog.h"
+#include "window/TErrorDialogAccessible.h"
 #include "window/TOperationList.h"
 #include "window/TOperationListAccessible.h"
 #include "window/TResultAnnouncer.h"
@@ -17,6 +19,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TOperationList::staticMetaObject.className()) &&
         object->isWidgetType()) {
         return new TOperationListAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String(TErrorDialog::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new TErrorDialogAccessible(static_cast<QWidget*>(object));
     }
     if (className == QLatin1String(TResultAnnouncer::staticMetaObject.className()) &&
         object->isWidgetType()) {

@@ -10,8 +10,8 @@ class TWindowAccessible : public QAccessibleWidget {
   public:
     explicit TWindowAccessible(QWidget* window);
 
-    // Installs the factory that gives every TWindow this interface, the operation list its own
-    // and the result announcer its notification role; once is enough.
+    // Installs the factory that gives every TWindow this interface, the operation list and the
+    // error dialog their own and the result announcer its notification role; once is enough.
     static void Install();
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Fpu.h"
+#include "tests/cases/AccessibleValueCases.h"
 #include "tests/cases/FieldCases.h"
 #include "tests/form/Printable.h"
 
@@ -170,6 +171,19 @@ TEST(StepTest, ManyStepsInOneCall) {
     field.Step(2000000000);
     EXPECT_EQ(field.Text(), "1000000.000");
     EXPECT_EQ(field.Value(), 1000000);
+}
+
+TEST(NumberFieldTest, ShownValueHasTheFieldsDecimals) {
+    for (const cases::AccessibleValueCase& c : cases::kAccessibleValueCases) {
+        NumberField field(RangeOf(c.field), Separators(c.decimal));
+        if (!c.typed.empty()) {
+            field.TextChanged(c.typed);
+            field.FocusLost();
+        }
+        for (int i = 0; i < std::abs(c.steps); ++i) field.Step(c.steps > 0 ? 1 : -1);
+        EXPECT_EQ(field.Text(), c.shown) << c.name;
+        EXPECT_EQ(field.ShownValue(), c.value) << c.name;
+    }
 }
 
 TEST(NumberFieldTest, StartsWithTheInitialValueShownInTheRegionalSeparator) {

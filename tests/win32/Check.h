@@ -29,12 +29,13 @@ inline bool Counted(bool condition) {
     return condition;
 }
 
-inline void Report(const char* file, int line, const char* format, std::va_list arguments) {
+inline void Report(const char* label, const char* file, int line, const char* format,
+                   std::va_list arguments) {
     // The file's own name is enough to find it among the tests.
     const char* name = std::strrchr(file, '/');
     const char* other = std::strrchr(file, '\\');
     if (other != nullptr && (name == nullptr || other > name)) name = other;
-    std::printf("FAILED: %s:%d: ", name != nullptr ? name + 1 : file, line);
+    std::printf("%s: %s:%d: ", label, name != nullptr ? name + 1 : file, line);
     std::vprintf(format, arguments);
     std::fputs("\n", stdout);
     std::fflush(stdout);
@@ -49,29 +50,27 @@ inline void Report(const char* file, int line, const char* format, std::va_list 
     if (detail::Counted(condition)) return true;
     std::va_list arguments;
     va_start(arguments, format);
-    detail::Report(file, line, format, arguments);
+    detail::Report("FAILED", file, line, format, arguments);
     va_end(arguments);
     return false;
 }
 
-// A check of a known fault, not fixed yet: its failure is expected and printed as such, and
-// counts as neither a pass nor a failure; a pass is a failure, so that the mark goes with the
-// fault.
-[[gnu::format(printf, 4, 5)]] inline bool ExpectFailAt(const char* file, int line, bool condition,
+// A check of a fault not mended yet, as Qt's QEXPECT_FAIL: while `condition` fails it counts
+// as neither a pass nor a failure and says so; once it holds it fails, so that the mark goes with
+// the fix.
+[[gnu::format(printf, 4, 5)]] inline bool KnownFaultAt(const char* file, int line, bool condition,
                                                        const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     if (condition) {
         ++Checks().failed;
-        std::printf("UNEXPECTED PASS, the mark is to go: ");
-        detail::Report(file, line, format, arguments);
     } else {
         ++Checks().expectedFailures;
-        std::printf("KNOWN FAULT, as expected: ");
-        detail::Report(file, line, format, arguments);
     }
+    detail::Report(condition ? "FAILED (a known fault no longer seen)" : "KNOWN FAULT", file, line,
+                   format, arguments);
     va_end(arguments);
-    return condition;
+    return !condition;
 }
 
 }  // namespace complexcalc::win32test
@@ -79,5 +78,7 @@ inline void Report(const char* file, int line, const char* format, std::va_list 
 // CHECK(condition, format, ...): a check that names its file and line when it fails, as Wine's
 // ok() does.
 #define CHECK(...) ::complexcalc::win32test::CheckAt(__FILE__, __LINE__, __VA_ARGS__)
-// EXPECT_FAIL(condition, format, ...): a check of a known fault, which is expected to fail.
-#define EXPECT_FAIL(...) ::complexcalc::win32test::ExpectFailAt(__FILE__, __LINE__, __VA_ARGS__)
+
+// CHECK_KNOWN_FAULT(condition, format, ...): CHECK's counterpart for a fault shown before its fix.
+#define CHECK_KNOWN_FAULT(...) \
+    ::complexcalc::win32test::KnownFaultAt(__FILE__, __LINE__, __VA_ARGS__)

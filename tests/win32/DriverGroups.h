@@ -67,6 +67,8 @@ void TextSizeChange();
 void LargerErrorDialog();
 // A field's digits stand in the middle of its box at 96, 144 and 192 DPI.
 void FieldDigits();
+// "Выделить всё" keeps line 1 where it is; the root's line leaves the button's border above it.
+void ResultLineLooks();
 
 // What reaches a field's text: a paste's line without its blanks, or refused with a beep and
 // the balloon tip when the field would hold no number; a character typed with Alt or Ctrl.

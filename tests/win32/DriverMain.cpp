@@ -66,6 +66,7 @@ int wmain(int argc, wchar_t** argv) {
         {"field digits", FieldDigits},
         {"input rules", InputRules},
         {"copy rule", CopyRule},
+        {"result line looks", ResultLineLooks},
     };
     // A group name that matches none would run no check and pass.
     if (!only.empty() && std::none_of(std::begin(groups), std::end(groups),

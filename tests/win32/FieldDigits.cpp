@@ -1,19 +1,22 @@
 // A field's digits stand in the middle of its box, within a pixel, at 96, 144 and 192 DPI, read
-// from the pixels on the screen; the edit stays one of a single line, with its arrows beside it
-// inside the designed bounds scaled from the layout's test data.
+// from the pixels on the screen, at least as tall as the labels' letters and clear of the
+// border on the left; the edit stays one of a single line, with its arrows, of the designed
+// width, beside it inside the designed bounds scaled from the layout's test data.
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/cases/LayoutCases.h"
+#include "tests/cases/MetricsCases.h"
 #include "tests/win32/Check.h"
 #include "tests/win32/DriverGroups.h"
 #include "tests/win32/DriverSteps.h"
+#include "tests/win32/ScreenPixels.h"
 
 namespace complexcalc::win32test {
 
@@ -29,62 +32,59 @@ const cases::DesignedControl& Designed(std::string_view name) {
                          [&](const auto& c) { return c.name == name; });
 }
 
-// The first and last row with ink of a window's pixels, inside its one-pixel border.
-struct InkRows {
-    int first = 0;
+// Where a window's pixels on the screen have ink, inside an `inset` of its own pixels.
+struct Ink {
+    int first = 0;  // rows
     int last = 0;
+    int left = 0;  // columns
+    int right = 0;
     int height = 0;  // of the window
+    int Rows() const { return last - first + 1; }
 };
 
-// The rows of `window`'s pixels on the screen with ink, a pixel darker than half grey; none
-// when it shows nothing.
-std::optional<InkRows> ReadInkRows(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC copy = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    std::optional<InkRows> rows;
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 1; y < height - 1; ++y) {
-        bool ink = false;
-        for (int x = 1; x < width - 1 && !ink; ++x) {
-            const std::uint32_t p = pixels[y * width + x];
-            const int grey = (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
-            ink = grey < 128;
+// The ink of `window`'s pixels on the screen, a pixel darker than half grey; none when it
+// shows nothing. Its rows are those of the columns whose ink reaches at least half as far from
+// top to bottom as the tallest one's: the digits' and letters', not a comma's tail below the
+// baseline. A field's one-pixel border is its inset.
+std::optional<Ink> ReadInk(HWND window, int inset) {
+    const ScreenPixels screen = ReadScreen(window);
+    struct Column {
+        int x, top, bottom;
+    };
+    std::vector<Column> columns;
+    for (int x = inset; x < screen.width - inset; ++x) {
+        std::optional<Column> column;
+        for (int y = inset; y < screen.height - inset; ++y) {
+            if (screen.Grey(x, y) >= 128) continue;
+            if (!column) column = Column{x, y, y};
+            column->bottom = y;
         }
-        if (!ink) continue;
-        if (!rows) rows = InkRows{y, y, height};
-        rows->last = y;
+        if (column) columns.push_back(*column);
     }
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(nullptr, screen);
-    return rows;
+    if (columns.empty()) return std::nullopt;
+    int tallest = 0;
+    for (const Column& c : columns) tallest = std::max(tallest, c.bottom - c.top + 1);
+    Ink ink{screen.height, -1, columns.front().x, columns.back().x, screen.height};
+    for (const Column& c : columns) {
+        if (2 * (c.bottom - c.top + 1) < tallest) continue;
+        ink.first = std::min(ink.first, c.top);
+        ink.last = std::max(ink.last, c.bottom);
+    }
+    return ink;
 }
 
 void CheckDigitsCentred(TProgram& p, int dpi) {
     SetForegroundWindow(p.Window());
     p.Settle();
     const auto s = [dpi](int designed) { return MulDiv(designed, dpi, 96); };
+    // "Число a": capitals and small letters, none below the baseline.
+    std::optional<Ink> label;
+    TProgram::WaitFor([&] { return (label = ReadInk(p.Control("Label2"), 0)).has_value(); }, 3000);
+    CHECK(label.has_value(), "at %d DPI Label2 shows no letters on the screen", dpi);
     for (std::string_view name : kFields) {
         HWND edit = p.Control(name);
-        std::optional<InkRows> rows;
-        TProgram::WaitFor([&] { return (rows = ReadInkRows(edit)).has_value(); }, 3000);
+        std::optional<Ink> rows;
+        TProgram::WaitFor([&] { return (rows = ReadInk(edit, 1)).has_value(); }, 3000);
         if (!CHECK(rows.has_value(), "at %d DPI %.*s shows no digits on the screen", dpi,
                    static_cast<int>(name.size()), name.data())) {
             continue;
@@ -95,6 +95,18 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
         CHECK(std::abs(above - below) <= 1,
               "at %d DPI %.*s's digits have %d empty rows above them and %d below", dpi,
               static_cast<int>(name.size()), name.data(), above, below);
+        const int margin = rows->left - 1;
+        std::printf(
+            "at %d DPI %.*s: digits %d px high, %d px from the left border, %d above and "
+            "%d below; the label's letters %d px\n",
+            dpi, static_cast<int>(name.size()), name.data(), rows->Rows(), margin, above, below,
+            label ? label->Rows() : 0);
+        CHECK(label && rows->Rows() >= label->Rows(),
+              "at %d DPI %.*s's digits are %d px high, the label's letters %d", dpi,
+              static_cast<int>(name.size()), name.data(), rows->Rows(), label ? label->Rows() : 0);
+        CHECK(margin >= s(cases::kDesignedTextMargin),
+              "at %d DPI %.*s's digits start %d px from its left border", dpi,
+              static_cast<int>(name.size()), name.data(), margin);
         const cases::DesignedControl& c = Designed(name);
         const RECT e = p.Bounds(edit);
         const RECT a = p.Bounds(p.Arrows(name));
@@ -104,6 +116,9 @@ void CheckDigitsCentred(TProgram& p, int dpi) {
               "at %d DPI %.*s's edit is at %ld,%ld to %ld,%ld, its arrows at %ld,%ld to %ld,%ld",
               dpi, static_cast<int>(name.size()), name.data(), e.left, e.top, e.right, e.bottom,
               a.left, a.top, a.right, a.bottom);
+        CHECK(a.right - a.left == s(cases::kDesignedArrowsWidth),
+              "at %d DPI %.*s's arrows are %ld px wide", dpi, static_cast<int>(name.size()),
+              name.data(), a.right - a.left);
         CHECK((GetWindowLongW(edit, GWL_STYLE) & ES_MULTILINE) == 0,
               "at %d DPI %.*s is an edit of many lines", dpi, static_cast<int>(name.size()),
               name.data());

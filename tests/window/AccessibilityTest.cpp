@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/cases/AccessibleValueCases.h"
 #include "tests/window/WindowTestCase.h"
 
 using namespace complexcalc;
@@ -193,6 +194,37 @@ class AccessibilityTest : public WindowTestCase {
         QCOMPARE(reported->minimumValue().toDouble(), range.minimum);
         QCOMPARE(reported->maximumValue().toDouble(), range.maximum);
         QCOMPARE(reported->minimumStepSize().toDouble(), range.step);
+    }
+
+    // The value a screen reader is given has the field's decimals, as the field shows it.
+    void fieldValueHasItsDecimals_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(cases::kAccessibleValueCases); ++i) {
+            QTest::newRow(cases::kAccessibleValueCases[i].name.data()) << static_cast<int>(i);
+        }
+    }
+
+    void fieldValueHasItsDecimals() {
+        QFETCH(int, row);
+        const cases::AccessibleValueCase& c = cases::kAccessibleValueCases[row];
+        ui.reset();
+        ui = std::make_unique<WindowUnderTest>(Separators(c.decimal.data()));
+        TNumberField* f = ui->Field(c.field);
+        if (!c.typed.empty()) {
+            TypeInto(f, Text(c.typed));
+            QTest::mouseClick(ui->Button("btnRes2"), Qt::LeftButton);
+        }
+        if (c.steps != 0) QTest::mouseClick(f->findChild<QLineEdit*>(), Qt::LeftButton);
+        for (int i = 0; i < std::abs(c.steps); ++i) {
+            QTest::keyClick(f, c.steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(FieldText(f), Text(c.shown));
+        QAccessibleValueInterface* reported =
+            QAccessible::queryAccessibleInterface(f)->valueInterface();
+        QVERIFY(reported != nullptr);
+        // Exactly: QCOMPARE of doubles would forgive the noise in the last digits.
+        const double value = reported->currentValue().toDouble();
+        QVERIFY2(value == c.value, qPrintable(QString::number(value, 'g', 17)));
     }
 
     void windowIsAWindow() {

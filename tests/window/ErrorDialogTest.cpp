@@ -27,11 +27,27 @@ namespace {
 struct DialogSeen {
     bool shown = false;
     QString title, text, defaultText, escapeText;
+    QStringList accessibleTexts;  // every text of the dialog and its children a reader is given
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool windowBlocked = false;
     bool stuck = false;  // the answer did not close the dialog
 };
+
+// Every name, value and description that the accessibility interface of `object` and of its
+// descendants gives, and the text of each text interface.
+void CollectAccessibleTexts(QAccessibleInterface* object, QStringList& texts) {
+    if (object == nullptr) return;
+    for (QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Value, QAccessible::Description}) {
+        const QString text = object->text(kind);
+        if (!text.isEmpty()) texts << text;
+    }
+    if (QAccessibleTextInterface* text = object->textInterface()) {
+        texts << text->text(0, text->characterCount());
+    }
+    for (int i = 0; i < object->childCount(); ++i) CollectAccessibleTexts(object->child(i), texts);
+}
 
 // Waits for the error dialog of the next command and answers it with `answer`; checks
 // that `window`, when given, takes no click while the dialog is open.
@@ -48,6 +64,7 @@ void AnswerDialog(DialogSeen& seen, std::function<void(TErrorDialog*)> answer,
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
+        CollectAccessibleTexts(QAccessible::queryAccessibleInterface(box), seen.accessibleTexts);
         seen.icon = box->icon();
         seen.defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
@@ -188,6 +205,11 @@ class ErrorDialogTest : public WindowTestCase {
         QCOMPARE(seen.defaultText, QStringLiteral("&OK"));
         QCOMPARE(seen.escapeText, QStringLiteral("Cancel"));
         QVERIFY(seen.windowBlocked);
+        // A screen reader reads the four lines, and no carriage return.
+        const QString spoken = seen.accessibleTexts.join(u'|');
+        QVERIFY2(spoken.contains(message) && spoken.contains("Press Cancel to kill the program."),
+                 qPrintable(spoken));
+        QVERIFY2(!spoken.contains(u'\r'), qPrintable(spoken.toUtf8().toPercentEncoding(" |")));
         // The same click once the dialog is gone reaches the button: the check above can fail.
         QTest::mouseClick(ui->window->windowHandle(), Qt::LeftButton, {},
                           ui->Button("btnRes2")->geometry().center());

@@ -269,6 +269,8 @@ class FieldTextTest : public WindowTestCase {
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(f, Qt::Key_End);
         QVERIFY(Pattern(Grab(edit), edit->TextArea()) != seen);
+        // Scrolled, the text is not cut: no tooltip, as in the Windows program.
+        QVERIFY(edit->toolTip().isEmpty());
     }
 };
 

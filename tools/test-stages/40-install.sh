@@ -55,6 +55,10 @@ report=$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1) |
 report=$(appstreamcli validate --no-net --pedantic --no-color \
   "$prefix/share/metainfo/$app.metainfo.xml" 2>&1) || fail "metainfo: $report"
 grep -Eq '^. Validation was successful\.$' <<<"$report" || fail "metainfo: $report"
+# The validator offline cannot tell a placeholder address: none of the reserved example domains.
+placeholder=$(grep -Eo 'https?://[^/<"]*\.(example|invalid|test)([/<"]|$)' \
+  "$prefix/share/metainfo/$app.metainfo.xml" || true)
+[ -z "$placeholder" ] || fail "metainfo names a placeholder address: $placeholder"
 grep -q '^Exec=complexcalc$' "$prefix/share/applications/$app.desktop" || fail "Exec line"
 for size in 256 128 64 48 32 16; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png"
