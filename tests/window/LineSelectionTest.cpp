@@ -24,17 +24,7 @@ class LineSelectionTest : public WindowTestCase {
     void lineSelectionCases() {
         QFETCH(int, index);
         const cases::LineSelectionCase& c = cases::kLineSelectionCases[index];
-        ui = std::make_unique<WindowUnderTest>(Separators(std::string(c.decimal).c_str()));
-        for (const cases::LineEntry& typed : c.typed) {
-            if (typed.field.empty()) break;
-            TypeInto(ui->Field(std::string(typed.field).c_str()), Text(typed.text));
-        }
-        auto* list = ui->Find<QComboBox>("cmbOp");
-        list->setFocus(Qt::TabFocusReason);
-        while (list->currentIndex() < c.operation) QTest::keyClick(list, Qt::Key_Down);
-        const QString button = Text(c.button);
-        QTest::mouseClick(ui->Button(button.toLatin1().constData()), Qt::LeftButton);
-        auto* line = ui->Find<QLabel>(button == "btnRes1" ? "lbRes1" : "lbRes2");
+        auto* line = ComputeCaseLine(ui, c);
         QCOMPARE(line->text(), Text(c.line));
 
         const QPoint at = MiddleOf(line, c.clicked);
