@@ -26,6 +26,16 @@ ensure_packages() {
   if [ "${COMPLEXCALC_PACKAGES_ONLY:-0}" = 1 ]; then exit 0; fi
 }
 
+# ensure_architecture ARCH: lets dpkg install packages of ARCH (i386 for Wine's 32-bit side),
+# once; ensure_packages then refreshes the lists that the new architecture needs.
+ensure_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  (
+    flock 9
+    dpkg --print-foreign-architectures | grep -qx "$1" || dpkg --add-architecture "$1"
+  ) 9>>/run/lock/complexcalc-packages.lock
+}
+
 # ensure_locales LANGUAGE_TERRITORY...: generates each named UTF-8 locale (ru_RU, de_DE) that
 # the machine does not have yet; fails, with localedef's words, when one cannot be made.
 ensure_locales() {
