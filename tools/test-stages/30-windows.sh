@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
+source tools/lib/result-dumps.sh
 ensure_packages cmake make g++ g++-mingw-w64-x86-64-posix googletest libgtest-dev libmpfr-dev pkg-config wine64 locales
 
 root="$PWD"
@@ -96,39 +97,10 @@ if ! LC_ALL=C.UTF-8 wine_start --timeout 600 "$out/tree/tests/differential/resul
   fail "the result dump failed under Wine"
 fi
 tr -d '\r' <"$out/dump-windows-raw.txt" >"$out/dump-windows.txt"
-for kind in text math complex; do
-  grep "^$kind " "$out/dump-linux.txt" >"$out/dump-linux-$kind.txt" || true
-  grep "^$kind " "$out/dump-windows.txt" >"$out/dump-windows-$kind.txt" || true
-done
-texts=$(wc -l <"$out/dump-linux-text.txt")
-maths=$(wc -l <"$out/dump-linux-math.txt")
-results=$(wc -l <"$out/dump-linux-complex.txt")
-if [ "$texts" -eq 0 ] || [ "$maths" -eq 0 ] || [ "$results" -eq 0 ]; then
-  echo "the native result dump has $texts text, $maths math and $results result lines" >&2
-  status=1
-fi
-if ! cmp -s "$out/dump-linux-text.txt" "$out/dump-windows-text.txt"; then
-  echo "texts that differ (Linux <, Windows >):"
-  { diff "$out/dump-linux-text.txt" "$out/dump-windows-text.txt" || true; } | head -n 20
-  echo "FloatToStr differs between Linux and Windows" >&2
-  status=1
-fi
-if ! cmp -s "$out/dump-linux-math.txt" "$out/dump-windows-math.txt"; then
-  echo "arctangents and logarithms that differ (Linux <, Windows >):"
-  { diff "$out/dump-linux-math.txt" "$out/dump-windows-math.txt" || true; } | head -n 20
-  echo "the core's Atan or Log differs between Linux and Windows" >&2
-  status=1
-fi
-if ! cmp -s "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt"; then
-  echo "results that differ (Linux <, Windows >):"
-  { diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } | head -n 20
-  differing=$({ diff "$out/dump-linux-complex.txt" "$out/dump-windows-complex.txt" || true; } |
-    grep -c '^<' || true)
-  echo "$differing of $results Linux result lines differ under Windows" >&2
-  status=1
-fi
+compare_result_dumps "$out/dump-linux.txt" Linux "$out/dump-windows.txt" Windows || status=1
 [ "$status" -eq 0 ] || fail "the tests or the differential run failed under Wine (above)"
 wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
 passed "tests pass under Wine ($(IFS=,; sed 's/,/, /g' <<<"${passes[*]}"));" \
-  "$texts texts, $maths arctangent and logarithm lines and $results results the same as on Linux;" \
+  "$dump_texts texts, $dump_maths arctangent and logarithm lines and $dump_results results the same" \
+  "as on Linux;" \
   "$(wine_tally_line)"
