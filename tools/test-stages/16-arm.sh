@@ -99,7 +99,7 @@ for arch in "${processors[@]}"; do
   summary+=("$count tests on $arch")
 done
 [ "$status" -eq 0 ] || fail "a test program or a result dump failed or differed (above)"
+[ "$armhf" = 1 ] || summary+=("armhf left out on $(nproc) cores: COMPLEXCALC_ARMHF=1 adds it")
 passed "core, reference, platform and form tests pass under qemu" \
   "($(IFS=,; sed 's/,/, /g' <<<"${summary[*]}")); $dump_texts texts, $dump_maths arctangent and" \
-  "logarithm lines and $dump_results results on each processor the same as on x86-64" \
-  "$([ "$armhf" = 1 ] || echo "(armhf left out on $(nproc) cores: COMPLEXCALC_ARMHF=1 adds it)")"
+  "logarithm lines and $dump_results results on each processor the same as on x86-64"
