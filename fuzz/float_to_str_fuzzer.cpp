@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "complex/FloatToStr.h"
+#include "fuzz/CorpusBytes.h"
 #include "tests/reference/FloatToStrReading.h"
 
 namespace {
@@ -97,8 +98,7 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint8_t bytes[8] = {};
     std::memcpy(bytes, data, size < 8 ? size : 8);
-    double value;
-    std::memcpy(&value, bytes, sizeof value);
+    const double value = complexcalc::fuzz::DoubleAt(bytes);
 
     const DecimalSeparator stop(".");
     const std::string text = FloatToStr(value, stop);

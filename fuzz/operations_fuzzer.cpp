@@ -11,6 +11,7 @@
 
 #include "complex/MathError.h"
 #include "complex/TComplex.h"
+#include "fuzz/CorpusBytes.h"
 #include "tests/reference/ComplexReading.h"
 
 namespace {
@@ -29,15 +30,10 @@ struct Input {
 Input Decode(const std::uint8_t* data, std::size_t size) {
     std::uint8_t bytes[41] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    Input in;
-    std::memcpy(&in.abs1, bytes, 8);
-    std::memcpy(&in.arg1, bytes + 8, 8);
-    std::memcpy(&in.abs2, bytes + 16, 8);
-    std::memcpy(&in.arg2, bytes + 24, 8);
-    in.op = bytes[32];
-    std::memcpy(&in.n, bytes + 33, 4);
-    std::memcpy(&in.k, bytes + 37, 4);
-    return in;
+    using complexcalc::fuzz::DoubleAt;
+    using complexcalc::fuzz::Int32At;
+    return {DoubleAt(bytes), DoubleAt(bytes + 8), DoubleAt(bytes + 16), DoubleAt(bytes + 24),
+            bytes[32],       Int32At(bytes + 33), Int32At(bytes + 37)};
 }
 
 const Input* current = nullptr;

@@ -4,7 +4,7 @@
 
 namespace complexcalc::platform {
 
-#if defined(__x86_64__) || defined(__i386__)
+#if COMPLEXCALC_X87_UNIT
 
 std::uint16_t FpuControlWord() noexcept {
     std::uint16_t word;

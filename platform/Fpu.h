@@ -13,6 +13,12 @@ namespace complexcalc::platform {
 void SetFpuWorkingState() noexcept;
 
 #if defined(__x86_64__) || defined(__i386__)
+#define COMPLEXCALC_X87_UNIT 1
+#else
+#define COMPLEXCALC_X87_UNIT 0
+#endif
+
+#if COMPLEXCALC_X87_UNIT
 // The x87 control word, on the processors that have the unit.
 std::uint16_t FpuControlWord() noexcept;
 void SetFpuControlWord(std::uint16_t word) noexcept;

@@ -33,14 +33,15 @@ if [ "$slots" -gt 1 ]; then
 fi
 
 # The longest lanes first: the Windows driver sets the run's length, the 32-bit one's is next;
-# the others about as long as each other on eight cores.
+# the others about as long as each other on eight cores. 16-arm, which compiles and emulates,
+# shares the lane of the stages that mostly wait on a screen reader, a compositor or a terminal.
 lanes=(
   "35-win32"
   "31-win32-i686"
   "10-sanitizers 25-monkey"
   "30-windows 39-win32-installer 15-soft-extended"
   "20-fuzz 40-install 36-win32-monkey"
-  "37-screen-reader 38-wayland 39-run-ctrl-c"
+  "37-screen-reader 38-wayland 39-run-ctrl-c 16-arm"
 )
 # A stage that no lane names runs in a lane of its own; a lane that names no stage is a fault.
 stages=()

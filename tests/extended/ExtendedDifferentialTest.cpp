@@ -20,10 +20,14 @@
 
 #include "complex/DecimalSeparator.h"
 #include "form/NumberText.h"
+#include "fuzz/CorpusBytes.h"
 #include "tests/extended/Side.h"
 
 namespace differential {
 namespace {
+
+using complexcalc::fuzz::DoubleAt;
+using complexcalc::fuzz::Int32At;
 
 std::string Show(const Outcome& o) {
     if (!o.error.empty()) return "error \"" + o.error + "\"";
@@ -97,16 +101,6 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
 }
 
 // Little-endian, as the fuzz targets read their inputs on x86: the same on every processor.
-std::uint64_t LittleEndian(const std::uint8_t* bytes, int count) {
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
-double DoubleAt(const std::uint8_t* bytes) {
-    return std::bit_cast<double>(LittleEndian(bytes, 8));
-}
-
 std::vector<std::vector<std::uint8_t>> Corpus(const char* name) {
     std::vector<std::vector<std::uint8_t>> inputs;
     for (const auto& entry : std::filesystem::directory_iterator(
@@ -130,8 +124,7 @@ TEST(ExtendedDifferential, OperationsCorpus) {
         bytes.resize(41, 0);
         const double abs1 = DoubleAt(&bytes[0]), arg1 = DoubleAt(&bytes[8]);
         const double abs2 = DoubleAt(&bytes[16]), arg2 = DoubleAt(&bytes[24]);
-        const auto n = static_cast<std::int32_t>(LittleEndian(&bytes[33], 4));
-        const auto k = static_cast<std::int32_t>(LittleEndian(&bytes[37], 4));
+        const std::int32_t n = Int32At(&bytes[33]), k = Int32At(&bytes[37]);
         CompareAll(tally, abs1, arg1, abs2, arg2, bytes[32] % 4, n, k);
         for (const double v : {abs1, arg1, abs2, arg2}) CompareTexts(tally, v);
     }

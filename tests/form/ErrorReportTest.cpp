@@ -58,9 +58,11 @@ struct RecordingDialog {
     AskAboutError Answer(ErrorChoice choice) {
         return [this, choice](const std::string& text) {
             shown.push_back(text);
+#if COMPLEXCALC_X87_UNIT
             controlWordWhenShown = platform::FpuControlWord();
             // A dialog is free to leave the unit as it likes; the report puts it back.
             platform::SetFpuControlWord(0x027F);
+#endif
             return choice;
         };
     }
@@ -68,7 +70,9 @@ struct RecordingDialog {
 
 TEST(ErrorReportTest, GuardShowsAnEscapedErrorAndGoesOnInTheWorkingState) {
     RecordingDialog dialog;
+#if COMPLEXCALC_X87_UNIT
     platform::SetFpuControlWord(0x0C7F);  // a caller's own state, not the working one
+#endif
     bool after = false;
     Guard(
         [&] {
@@ -82,7 +86,7 @@ TEST(ErrorReportTest, GuardShowsAnEscapedErrorAndGoesOnInTheWorkingState) {
 #if COMPLEXCALC_HARDWARE_EXTENDED
     EXPECT_EQ(dialog.controlWordWhenShown, complex::kX87WorkingControlWord);
     EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
-#else
+#elif COMPLEXCALC_X87_UNIT
     // The software extended type reads no x87 state: the report leaves the unit alone.
     EXPECT_EQ(dialog.controlWordWhenShown, 0x0C7F);
     EXPECT_EQ(platform::FpuControlWord(), 0x027F);

@@ -280,6 +280,7 @@ TEST(NumberFieldLengthTest, TypingStopsAtTheLimit) {
     EXPECT_EQ(field.Typed("5", NumberField::kMaxLength), "5");
 }
 
+#if COMPLEXCALC_X87_UNIT
 // A caller may run in any x87 state (a toolkit's or a plug-in's): a step rounds as in the
 // working state all the same.
 TEST(NumberFieldStepTest, RoundsTheSameWhateverTheCallersControlWord) {
@@ -303,6 +304,7 @@ TEST(NumberFieldStepTest, RoundsTheSameWhateverTheCallersControlWord) {
         }
     }
 }
+#endif
 
 }  // namespace
 }  // namespace complexcalc::form

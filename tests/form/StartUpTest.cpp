@@ -25,12 +25,14 @@ class RecordingSettings final : public platform::RegionalSettings {
 };
 
 TEST(StartUpTest, SetsTheUnitAndTheSeparatorAndHandsTheSeparatorsOn) {
+#if COMPLEXCALC_X87_UNIT
     platform::SetFpuControlWord(0x027F);  // double precision, as a library could leave it
+#endif
     RecordingSettings settings;
     const platform::NumberSeparators separators = StartUp(settings);
 #if COMPLEXCALC_HARDWARE_EXTENDED
     EXPECT_EQ(platform::FpuControlWord(), complex::kX87WorkingControlWord);
-#else
+#elif COMPLEXCALC_X87_UNIT
     // The software extended type reads no x87 state: start-up leaves the unit alone.
     EXPECT_EQ(platform::FpuControlWord(), 0x027F);
 #endif

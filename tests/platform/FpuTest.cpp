@@ -26,7 +26,7 @@ TEST(Fpu, WorkingStateRestoresPrecisionAndRounding) {
     SetFpuControlWord(saved);
 }
 
-#else
+#elif COMPLEXCALC_X87_UNIT
 
 // With the software extended type the working state is the software's own: the x87 unit, which
 // nothing of the core uses then, keeps the control word and the flags it had.

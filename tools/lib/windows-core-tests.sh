@@ -1,6 +1,7 @@
 # Sourced after tools/lib/windows-stage.sh by the stages that run the core, the platform layer,
 # the form and their tests under Wine (30-windows, 31-win32-i686): the cross-built tree, the
 # test programs in the locales, and the differential run against the native build.
+source tools/lib/result-dumps.sh
 
 # build_core_tests OUT TOOLCHAIN [TARGET...]: GoogleTest built once for TOOLCHAIN, then the same
 # tree as on Linux for Windows in OUT/tree (the core, the platform layer, the form and their
@@ -102,7 +103,7 @@ compare_outputs() {
 # every text, arctangent and logarithm and result the same. Sets texts, maths and results, the
 # counts of each.
 compare_result_dumps() {
-  local out=$1 kind status=0
+  local out=$1 status=0
   "$out/native/tests/differential/results_dump" >"$out/dump-linux.txt" ||
     fail "the native result dump failed"
   if ! LC_ALL=C.UTF-8 wine_start --timeout 600 "$out/tree/tests/differential/results_dump.exe" \
@@ -111,19 +112,7 @@ compare_result_dumps() {
     fail "the result dump failed under Wine"
   fi
   tr -d '\r' <"$out/dump-windows-raw.txt" >"$out/dump-windows.txt"
-  for kind in text math complex; do
-    grep "^$kind " "$out/dump-linux.txt" >"$out/dump-$kind-linux.txt" || true
-    grep "^$kind " "$out/dump-windows.txt" >"$out/dump-$kind-windows.txt" || true
-  done
-  texts=$(wc -l <"$out/dump-text-linux.txt")
-  maths=$(wc -l <"$out/dump-math-linux.txt")
-  results=$(wc -l <"$out/dump-complex-linux.txt")
-  if [ "$texts" -eq 0 ] || [ "$maths" -eq 0 ] || [ "$results" -eq 0 ]; then
-    echo "the native result dump has $texts text, $maths math and $results result lines" >&2
-    status=1
-  fi
-  compare_outputs "$out" dump-text FloatToStr || status=1
-  compare_outputs "$out" dump-math "the core's Atan or Log" || status=1
-  compare_outputs "$out" dump-complex "an operation's or a root's result" || status=1
+  compare_dumps "$out/dump-linux.txt" Linux "$out/dump-windows.txt" Windows || status=1
+  texts=$dump_texts maths=$dump_maths results=$dump_results
   return "$status"
 }
