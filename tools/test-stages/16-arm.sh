@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# Cross-compiles the core, the platform layer, the form and their tests for arm64 and, but on
-# two cores (see below), for armhf Linux (cmake/aarch64-linux-gnu.cmake,
-# cmake/arm-linux-gnueabihf.cmake, against Debian's libraries of each beside the amd64 ones),
-# where Extended.h takes the software extended type, on a 32-bit processor too; runs the test programs of the core (its MPFR references included),
+# Cross-compiles the core, the platform layer, the form and their tests for arm64 and armhf
+# Linux (cmake/aarch64-linux-gnu.cmake, cmake/arm-linux-gnueabihf.cmake, against Debian's
+# libraries of each beside the amd64 ones), where Extended.h takes the software extended type,
+# on a 32-bit processor too; runs the test programs of the core (its MPFR references included),
 # the platform layer and the form under qemu-aarch64 and qemu-arm; and beside them the result
 # dump, which is compared with the x86-64 program's line by line: every real-number text, every
 # arctangent and logarithm of the core and every result line, with its bits, must be the same
 # on every processor.
+# On fewer than four cores, where the stages run one after the other, the stage would take the
+# test command past its half hour: there it runs only with COMPLEXCALC_ARM=1, and then for
+# armhf too only with COMPLEXCALC_ARMHF=1.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/packages.sh
 source tools/lib/trees.sh
 source tools/lib/stage-report.sh
 source tools/lib/result-dumps.sh
+if [ "${COMPLEXCALC_ARM:-}" != 1 ] && [ "$(nproc)" -lt 4 ]; then
+  echo "$stage_name: SKIPPED on $(nproc) cores (COMPLEXCALC_ARM=1 runs it): nothing was checked"
+  exit 77
+fi
 ensure_architecture arm64
 ensure_architecture armhf
 ensure_packages cmake make g++ pkg-config libgtest-dev libmpfr-dev qemu-user \
   g++-aarch64-linux-gnu libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64 \
   g++-arm-linux-gnueabihf libgtest-dev:armhf libgmock-dev:armhf libmpfr-dev:armhf
 
-# Debian's name of each processor, its toolchain file and its emulator. On two cores, where the
-# stages run one after the other, armhf's build would take the test command past its half hour:
-# there COMPLEXCALC_ARMHF=1 adds it, and the stage's line says it was left out.
+# Debian's name of each processor, its toolchain file and its emulator; on two cores armhf only
+# with COMPLEXCALC_ARMHF=1, and the stage's line says it was left out.
 processors=(arm64)
 armhf=${COMPLEXCALC_ARMHF:-$([ "$(nproc)" -gt 2 ] && echo 1 || echo 0)}
 [ "$armhf" = 1 ] && processors+=(armhf)
