@@ -5,8 +5,9 @@
 // change at run time, a window larger than the screen, what a screen reader reads of it from
 // outside its process, and how it bears hostile regional settings, clipboards, and events while
 // its error dialog is open.
-// win32_driver PROGRAM DECIMAL [GROUP]: DECIMAL is the separator the user locale of this run
-// has; GROUP runs one group of checks alone ("start state", ...).
+// win32_driver PROGRAM DECIMAL [GROUP | ..GROUP | GROUP..]: DECIMAL is the separator the user
+// locale of this run has; GROUP runs one group of checks alone ("start state", ...), "..GROUP"
+// the groups before it and "GROUP.." it and the ones after, so that two runs share the groups.
 #include <windows.h>
 
 #include <algorithm>
@@ -25,10 +26,19 @@ using namespace complexcalc::win32test;
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3 && argc != 4) {
-        std::fputs("usage: win32_driver PROGRAM DECIMAL [GROUP]\n", stderr);
+        std::fputs("usage: win32_driver PROGRAM DECIMAL [GROUP | ..GROUP | GROUP..]\n", stderr);
         return 2;
     }
-    const std::string only = argc == 4 ? complexcalc::win32::Narrow(argv[3]) : std::string();
+    std::string only = argc == 4 ? complexcalc::win32::Narrow(argv[3]) : std::string();
+    // Which side of the named group runs: the group alone, the ones before it, or it and after.
+    enum class Span { alone, before, from } span = Span::alone;
+    if (only.size() > 2 && only.starts_with("..")) {
+        span = Span::before;
+        only.erase(0, 2);
+    } else if (only.size() > 2 && only.ends_with("..")) {
+        span = Span::from;
+        only.erase(only.size() - 2);
+    }
     program = argv[1];
     decimal = complexcalc::win32::Narrow(argv[2]);
     const struct {
@@ -79,8 +89,14 @@ int wmain(int argc, wchar_t** argv) {
     TStallWatch watch(300000);
     const complexcalc::start::TStartTally& starts =
         complexcalc::start::TStartTally::OfThisProgram();
+    bool reached = false;  // the named group, or one after it, is running
     for (const auto& group : groups) {
-        if (!only.empty() && only != group.name) continue;
+        if (!only.empty()) {
+            reached = reached || only == group.name;
+            if (span == Span::alone && only != group.name) continue;
+            if (span == Span::before && reached) break;
+            if (span == Span::from && !reached) continue;
+        }
         const int failedBefore = Checks().failed;
         const int startsBefore = starts.Starts();
         const ULONGLONG began = GetTickCount64();

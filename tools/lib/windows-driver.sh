@@ -44,16 +44,19 @@ drive() {
   echo "$closing"
 }
 
-# drive_in_session LOCALE DECIMAL: the driver in a Wine prefix and on an X server of this
-# locale's own, so that locales can run at once; its log is kept as $out/stage-LOCALE.log.
+# drive_in_session LOCALE DECIMAL [GROUPS NAME]: the driver, or the GROUPS of it that the
+# driver's third argument names, in a Wine prefix and on an X server of this run's own, so that
+# runs can go at once; its log is kept as $out/stage-NAME.log (NAME the locale by default).
 drive_in_session() {
+  local locale=$1 decimal=$2 groups=() name=$1
+  [ $# -lt 4 ] || { groups=("$3"); name=$4; }
   if ! start_wine_session; then
     cat "$work/wineboot.log" >&2 2>/dev/null || true
     echo "Wine could not make its prefix, or its X server did not start" >&2
     return 1
   fi
   local code=0
-  drive "$1" "$2" "$(windows_path "$out/complexcalc.exe")" || code=$?
-  [ ! -f "$work/stage.log" ] || cp "$work/stage.log" "$out/stage-$1.log"
+  drive "$locale" "$decimal" "$(windows_path "$out/complexcalc.exe")" "${groups[@]}" || code=$?
+  [ ! -f "$work/stage.log" ] || cp "$work/stage.log" "$out/stage-$name.log"
   return "$code"
 }

@@ -16,8 +16,8 @@
 # dialog grown too), the fields' digits centred at 96, 144 and 192 DPI read from the screen,
 # the ellipsis over a cut value read from the field's pixels, what a screen reader reads
 # through MSAA from outside the program, and the live-region event of each new result line.
-# Both locales run at the same time, each in a Wine prefix and on an X server of its own; a
-# locale's run counts only with the driver's closing line.
+# Both locales run at the same time, the full-stop one in two halves, each run in a Wine prefix
+# and on an X server of its own; a run counts only with the driver's closing line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/lib/windows-stage.sh
@@ -34,21 +34,28 @@ check_imports "$out/complexcalc.exe"
 
 ensure_locales de_DE || fail "no comma locale to run the program in"
 
-# Both sessions add their starts to one count.
+# Every session adds its starts to one count.
 wine_tally=$(mktemp)
 trap 'rm -f "$wine_tally" "$out"/summary-* "$out"/evidence-*' EXIT
 export wine_tally
-# What a failing locale shows is kept apart and shown after both, one locale at a time.
-drive_in_session C.UTF-8 . >"$out/summary-stop" 2>"$out/evidence-stop" &
-stop_run=$!
+# The full-stop locale's groups in two halves at once, as its run is the stage's longest and
+# the driver waits mostly on the program; the halves meet at one group, so none is left out.
+halfway="separator change"
+# What a failing run shows is kept apart and shown after all, one run at a time.
+drive_in_session C.UTF-8 . "..$halfway" stop-1 >"$out/summary-stop-1" 2>"$out/evidence-stop-1" &
+stop_first=$!
+drive_in_session C.UTF-8 . "$halfway.." stop-2 >"$out/summary-stop-2" 2>"$out/evidence-stop-2" &
+stop_second=$!
 drive_in_session de_DE.UTF-8 , >"$out/summary-comma" 2>"$out/evidence-comma" &
 comma_run=$!
 status=0
-wait "$stop_run" || status=1
-wait "$comma_run" || status=1
-cat "$out/evidence-stop" "$out/evidence-comma" >&2
-cat "$out/stage-C.UTF-8.log" "$out/stage-de_DE.UTF-8.log" >"$log" 2>/dev/null || true
+for run in "$stop_first" "$stop_second" "$comma_run"; do wait "$run" || status=1; done
+cat "$out"/evidence-stop-1 "$out"/evidence-stop-2 "$out/evidence-comma" >&2
+cat "$out"/stage-stop-1.log "$out"/stage-stop-2.log "$out/stage-de_DE.UTF-8.log" >"$log" \
+  2>/dev/null || true
 
 [ "$status" -eq 0 ] || fail "the Windows program failed a check (above)"
 wine_tally_within_bound || fail "$(wine_tally_line): more than 1 % of the starts"
-passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $(cat "$out/summary-stop") checks in a full-stop locale, $(cat "$out/summary-comma") in a comma locale; $(wine_tally_line)"
+# The two halves' closing lines, "N passed, 0 failed" each, as one.
+stop=$(cat "$out/summary-stop-1" "$out/summary-stop-2" | awk '{n += $1} END {print n}')
+passed "the Windows program under Wine: its $imported_count imported functions all on Windows 7 SP1; $stop passed, 0 failed checks in a full-stop locale (in two halves at once), $(cat "$out/summary-comma") in a comma locale; $(wine_tally_line)"
